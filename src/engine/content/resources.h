@@ -1,0 +1,81 @@
+#pragma once
+// Content by path. The content folder holds scenes/ (scene files), Resources/ (templates and records loaded
+// by resource path), art/, sound/, shaders/ and text/. Reading goes through PhysicsFS, which keeps every path
+// inside its root: ".." and absolute paths are refused. A content pack (a zip archive) can be mounted beside
+// the folder. Errors in a file name the file, the object's path and the field, and never crash the game.
+
+#include "engine/base/asset.h"
+#include "engine/base/value.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Object;
+class Scene;
+class World;
+
+/// One problem found in a content file.
+struct ContentError {
+    std::string file;
+    std::string where; ///< object path and field, "Level/Gate: Door.openSeconds"
+    std::string message;
+    std::string text() const;
+};
+
+class Resources {
+public:
+    /// Reads from a content folder; `packs` are archives mounted after it.
+    explicit Resources(std::filesystem::path contentFolder);
+    ~Resources();
+
+    /// Mounts an archive; false (and a logged error) when it cannot be read.
+    bool mountPack(const std::filesystem::path& archive);
+
+    /// Raw bytes of a content file ("art/zubo.svg"); empty with a logged error when absent or refused.
+    std::optional<std::string> readFile(std::string_view path) const;
+    bool exists(std::string_view path) const;
+    std::vector<std::string> list(std::string_view folder) const;
+
+    /// A parsed JSON file (comments allowed) as a Value; errors are reported and give null.
+    std::optional<Value> readValue(std::string_view path) const;
+
+    /// A shared asset by resource path under Resources/ ("GameData"): a record file, picture, sound or
+    /// template, read once. Null with a logged error when absent or of another type.
+    Reflected* load(std::string_view resourcePath, const Type& type);
+    template <class T> T* load(std::string_view resourcePath) {
+        return static_cast<T*>(load(resourcePath, Type::of<T>()));
+    }
+    /// Drops an asset from the cache; those still holding it keep it, and the next load reads it again.
+    void unload(std::string_view resourcePath);
+
+    /// Template text for `World::instantiate`; null when absent.
+    const Value* templateValue(std::string_view resourcePath);
+
+    /// Builds objects from a scene or template Value into a scene (or under a parent). Returns the roots.
+    std::vector<Object*> build(World& world, const Value& objects, Scene* scene, Object* parent,
+                               std::string_view file);
+
+    bool sceneExists(std::string_view name) const;
+
+    /// Every error reported since the start (the drive tool's `check` prints them).
+    const std::vector<ContentError>& errors() const { return errors_; }
+    void report(ContentError e);
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, std::unique_ptr<Reflected>, std::less<>> assets_;
+    std::map<std::string, std::shared_ptr<Value>, std::less<>> templates_;
+    std::vector<std::unique_ptr<Reflected>> released_;
+    std::vector<ContentError> errors_;
+};
+
+} // namespace engine

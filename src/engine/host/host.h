@@ -1,0 +1,76 @@
+#pragma once
+// What the world asks of the machine it runs on. The game reads its clock, date, random numbers, device
+// platform and data folder only through here, so a run can be repeated exactly: the test host fakes them.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace engine {
+
+class PreferenceStore;
+
+struct LocalDate {
+    int year = 2026, month = 1, day = 1; ///< month 1..12, day 1..31
+    int hour = 12, minute = 0, second = 0;
+};
+
+/// Device families the game switches on; the numbers are bit flags.
+enum class Platform : uint32_t {
+    WindowsPlayer = 1u << 1,
+    OSXPlayer = 1u << 2,
+    IPhonePlayer = 1u << 3,
+    Android = 1u << 4,
+    AppleTV = 1u << 5,
+    LinuxPlayer = 1u << 12,
+    Console = 1u << 13,
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+    /// Seconds since the host started, from a monotonic clock.
+    virtual double realtime() const = 0;
+    virtual LocalDate localDate() const = 0;
+    virtual Platform platform() const { return Platform::LinuxPlayer; }
+    /// The folder for saves, screenshots and logs; exists.
+    virtual const std::filesystem::path& dataFolder() const = 0;
+    virtual PreferenceStore& preferences() = 0;
+    std::mt19937& random() { return random_; }
+    void seed(uint32_t s) { random_.seed(s); }
+
+    /// Graphics capability and memory, for the automatic quality level.
+    virtual int shaderLevel() const { return 30; }
+    virtual int systemMemoryMB() const { return 8192; }
+    virtual bool internetReachable() const { return false; }
+
+private:
+    std::mt19937 random_{12345};
+};
+
+/// A host for tests and the drive tool: a clock that moves only with the frames it is told of.
+class FakeHost : public Host {
+public:
+    explicit FakeHost(std::filesystem::path dataFolder = {});
+    ~FakeHost() override;
+    double realtime() const override { return now_; }
+    void advance(double seconds) { now_ += seconds; }
+    LocalDate localDate() const override { return date_; }
+    void setDate(LocalDate d) { date_ = d; }
+    Platform platform() const override { return platform_; }
+    void setPlatform(Platform p) { platform_ = p; }
+    const std::filesystem::path& dataFolder() const override { return folder_; }
+    PreferenceStore& preferences() override;
+
+private:
+    double now_ = 0;
+    LocalDate date_;
+    Platform platform_ = Platform::LinuxPlayer;
+    std::filesystem::path folder_;
+    bool ownsFolder_ = false;
+    std::unique_ptr<PreferenceStore> preferences_;
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// The key-value preference store: strings, integers and floats under string keys, kept in one file in the
+// data folder. Nothing reaches the disk before `flush`, which is atomic and synced (temporary file, sync,
+// rename), so a process killed at any moment leaves the old or the new state. An unreadable file is set
+// aside (never overwritten) and the last good copy is used. A disk that is full or read-only is a logged
+// error; the game goes on with what it has in memory.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class PreferenceStore {
+public:
+    /// Reads `folder/preferences.json`; an absent file is an empty store.
+    explicit PreferenceStore(std::filesystem::path folder);
+
+    bool hasKey(const std::string& key) const;
+    std::string getString(const std::string& key, const std::string& fallback = "") const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+    void setString(const std::string& key, std::string value);
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void deleteKey(const std::string& key);
+    void deleteAll();
+
+    /// Writes everything; false (and an error in the log) when the disk refused.
+    bool flush();
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    using Entry = std::variant<std::string, int, float>;
+    void readFile();
+    std::filesystem::path file_;
+    std::map<std::string, Entry> entries_;
+};
+
+} // namespace engine

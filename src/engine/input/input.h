@@ -1,0 +1,95 @@
+#pragma once
+// Player input. Named actions ("Jump", "Move Horizontal") are bound in content/input.json to keys, mouse
+// buttons and gamepad buttons and axes. Everything is sampled once per frame, before the steps, from the
+// events of that frame: a press and release within one frame is never lost (the action reads as down and up
+// in that frame), and losing focus releases what was held. Gamepads may be plugged and unplugged at any time.
+// Screen coordinates are pixels from the bottom left.
+
+#include "engine/base/event.h"
+#include "engine/scene/world.h"
+
+#include <glm/vec2.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct Touch {
+    int id = 0;
+    glm::vec2 position{0};
+    glm::vec2 delta{0};
+    enum class Phase { Began, Moved, Stationary, Ended, Cancelled } phase = Phase::Began;
+    float heldSeconds = 0;
+};
+
+struct Joystick {
+    int instanceId = 0;
+    std::string name; ///< the hardware name as the device reports it
+};
+
+class Input : public Module {
+public:
+    explicit Input(World& world);
+    ~Input() override;
+
+    /// Reads the action bindings; errors are reported as content errors.
+    void loadBindings(const Value& bindings, std::string_view file);
+
+    // Actions, for the one player.
+    float axis(std::string_view action) const; ///< -1..1
+    glm::vec2 axis2D(std::string_view horizontal, std::string_view vertical) const;
+    bool held(std::string_view action) const;
+    bool down(std::string_view action) const; ///< went down in this frame (true for the whole frame)
+    bool up(std::string_view action) const;
+    bool negativeHeld(std::string_view action) const;
+    bool negativeDown(std::string_view action) const;
+
+    // Mouse (buttons 0 left, 1 right, 2 middle).
+    glm::vec2 mousePosition() const { return mouse_; }
+    bool mouseHeld(int button) const;
+    bool mouseDown(int button) const;
+    bool mouseUp(int button) const;
+    glm::vec2 mouseWheel() const { return wheel_; }
+    bool mousePresent() const { return mousePresent_; }
+
+    // Fingers.
+    const std::vector<Touch>& touches() const { return touches_; }
+    size_t touchCount() const { return touches_.size(); }
+
+    // Keys by name ("Space", "A", "Escape", "F1"), for tools and debug only.
+    bool keyHeld(std::string_view key) const;
+    bool keyDown(std::string_view key) const;
+
+    const std::vector<Joystick>& joysticks() const { return joysticks_; }
+    /// Raised after a gamepad was plugged in or out.
+    Event<> onJoysticksChanged;
+
+    /// Text typed this frame (UTF-8).
+    const std::string& text() const { return text_; }
+
+    /// Feeds one SDL event (the host does); the state changes at the next `beginFrame`.
+    void queueEvent(const void* sdlEvent);
+    /// The window lost focus: everything held is released.
+    void releaseAll();
+
+    void beginFrame() override;
+
+    struct Impl;
+    Impl& impl() const { return *impl_; }
+
+private:
+    friend struct InputImplAccess;
+    glm::vec2 mouse_{0}, wheel_{0};
+    bool mousePresent_ = true;
+    std::vector<Touch> touches_;
+    std::vector<Joystick> joysticks_;
+    std::string text_;
+    std::unique_ptr<Impl> impl_;
+};
+
+/// The input module of the current world.
+Input& input();
+
+} // namespace engine

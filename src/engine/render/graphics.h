@@ -1,0 +1,70 @@
+#pragma once
+// The renderer module over OpenGL ES 3.0: draws each camera, then overlay canvases, then immediate drawing,
+// and presents. Geometry from one atlas and material is batched. Without a GL context (tests of logic) the
+// module is absent and nothing draws.
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+struct FrameStats {
+    int drawCalls = 0;
+    double overdraw = 0; ///< screens of pixels filled
+};
+
+class Graphics : public Module {
+public:
+    /// Needs a current GL context of `width` x `height` pixels (the window's drawable).
+    Graphics(World& world, int width, int height);
+    ~Graphics() override;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// The window's drawable was resized.
+    void resize(int width, int height);
+    /// Dots per inch of the screen (96 on a desktop at scale 1).
+    float dpi() const { return dpi_; }
+    void setDpi(float d) { dpi_ = d; }
+    /// 0, 2, 4 or 8; applied from the next frame.
+    void setMultisampling(int samples);
+    int multisampling() const { return samples_; }
+
+    // Immediate drawing, in world space of the camera drawing now, or over the screen.
+    void drawLine(glm::vec3 a, glm::vec3 b, glm::vec4 colour);
+    void drawTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 colour);
+    /// A texture over everything, in screen pixels from the top left.
+    void drawScreenTexture(const Texture& t, glm::vec4 rectTopLeft, glm::vec4 colour = {1, 1, 1, 1});
+    /// Draws `source` into `destination` (null: the screen) through a material pass.
+    void blit(const Texture& source, RenderTexture* destination, Material* material = nullptr, int pass = 0);
+    /// Draws one layer mask of the scene from a camera into a texture, now.
+    void renderToTexture(Camera& camera, RenderTexture& target);
+
+    /// Reads a rectangle of the last drawn screen (bottom-left origin) at the end of this frame.
+    void readScreen(glm::ivec4 rect, std::function<void(std::shared_ptr<Texture>)> done);
+    /// The last frame's picture, for tests and `shot`.
+    std::shared_ptr<Texture> capture();
+
+    const FrameStats& lastFrame() const { return stats_; }
+
+    void render() override;
+    void endOfFrame() override;
+
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+private:
+    int width_, height_;
+    float dpi_ = 96;
+    int samples_ = 0;
+    FrameStats stats_;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// A mesh built or changed at run time: positions, 8-bit colours, two sets of texture coordinates, and up to
+// three sub-meshes of triangle indices. Rebuilding every frame reuses the buffers. Meshes are drawn without
+// back-face culling, so winding does not matter.
+
+#include "engine/base/asset.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+struct Colour8 {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+class Mesh : public Asset {
+public:
+    Mesh();
+    ~Mesh() override;
+    std::vector<glm::vec3> vertices;
+    std::vector<Colour8> colours; ///< empty means white
+    std::vector<glm::vec2> uv, uv2;
+    std::vector<glm::vec3> normals; ///< copied, not drawn
+    /// Triangle lists, one per sub-mesh.
+    std::vector<std::vector<uint32_t>> submeshes{{}};
+
+    std::vector<uint32_t>& triangles() { return submeshes[0]; }
+    void clear();
+    /// Marks the data changed; the renderer uploads it before drawing.
+    void markChanged() { ++version_; }
+    uint64_t version() const { return version_; }
+    /// Bounds of the vertices (recomputed by `markChanged`).
+    glm::vec3 boundsMin() const;
+    glm::vec3 boundsMax() const;
+
+    /// A unit quad centred on the origin.
+    static std::shared_ptr<Mesh> quad();
+    /// Fills this mesh from a polygon outline (concave, several paths with holes), triangulated.
+    bool fillPolygon(const std::vector<std::vector<glm::vec2>>& paths, Colour8 colour = {});
+
+    struct Impl;
+    Impl* impl() const { return impl_.get(); }
+
+private:
+    uint64_t version_ = 1;
+    std::unique_ptr<Impl> impl_;
+};
+
+/// Splits a polygon (concave, with holes, even-odd) into triangles; indices into the concatenated paths.
+/// Empty for a degenerate polygon.
+std::vector<uint32_t> triangulate(const std::vector<std::vector<glm::vec2>>& paths);
+
+} // namespace engine

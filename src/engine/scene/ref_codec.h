@@ -1,0 +1,80 @@
+#pragma once
+// Reading and writing Ref fields. In content a reference is a string:
+//   an object or a component on it, by path from the object being loaded: "Door", "../Gate", "/Level/Hero";
+//   an asset, by resource path: "Skins/TarvoSkin".
+// A component reference takes the first component of the field's type on the object found.
+
+#include "engine/base/asset.h"
+#include "engine/base/codec.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+template <class T> struct Codec<Ref<T>> {
+    static std::string label() {
+        if constexpr (std::is_same_v<T, Object>)
+            return "object";
+        else if constexpr (std::is_base_of_v<Reflected, T>)
+            return "ref " + (Type::find(typeid(T)) ? Type::find(typeid(T))->name() : std::string("?"));
+        else
+            return "ref";
+    }
+
+    static void read(const Value& v, Ref<T>& out, LoadContext& c) {
+        if (v.isNull()) {
+            out.reset();
+            return;
+        }
+        if (v.kind() == Value::Kind::Handle) {
+            out.reset(dynamic_cast<T*>(v.asHandle().get()));
+            return;
+        }
+        if (!v.isString()) return c.error("expected a reference (a path)");
+        std::string path = v.asString();
+        if constexpr (std::is_base_of_v<Asset, T>) {
+            out.reset(static_cast<T*>(c.loadAsset(path, Type::of<T>())));
+        } else {
+            Ref<T>* target = &out;
+            c.link([target, path, &c] {
+                Object* o = c.findObject(path);
+                if (!o) return c.error("no object at \"" + path + "\"");
+                if constexpr (std::is_same_v<T, Object>) {
+                    target->reset(o);
+                } else {
+                    T* t = o->component<T>();
+                    if (!t) return c.error("\"" + path + "\" has no component of the referenced type");
+                    target->reset(t);
+                }
+            });
+        }
+    }
+    static Value write(const Ref<T>& r, SaveContext& c) {
+        if (!r) return {};
+        return c.reference(dynamic_cast<const Referable*>(r.get()));
+    }
+    static bool accepts(const Value& v) {
+        return v.isNull() || (v.kind() == Value::Kind::Handle && (!v.asHandle().get() || dynamic_cast<T*>(v.asHandle().get())));
+    }
+    static Ref<T> fromArgument(const Value& v) {
+        return v.kind() == Value::Kind::Handle ? Ref<T>(dynamic_cast<T*>(v.asHandle().get())) : Ref<T>();
+    }
+    static Value toArgument(const Ref<T>& r) { return Value(const_cast<Referable*>(dynamic_cast<const Referable*>(r.get()))); }
+};
+
+/// Raw pointers to world things travel in event arguments as handles: `Event<Collider*>`, `Kill(Collider*)`.
+template <class T> struct Codec<T*, std::enable_if_t<std::is_polymorphic_v<T>>> {
+    static std::string label() { return Codec<Ref<T>>::label(); }
+    static bool accepts(const Value& v) { return Codec<Ref<T>>::accepts(v); }
+    static T* fromArgument(const Value& v) {
+        return v.kind() == Value::Kind::Handle ? dynamic_cast<T*>(v.asHandle().get()) : nullptr;
+    }
+    static Value toArgument(T* t) { return Value(const_cast<Referable*>(dynamic_cast<const Referable*>(t))); }
+    static void read(const Value& v, T*& out, LoadContext& c) {
+        Ref<T> r;
+        Codec<Ref<T>>::read(v, r, c);
+        out = r.get();
+    }
+    static Value write(T* t, SaveContext& c) { return t ? c.reference(dynamic_cast<const Referable*>(t)) : Value(); }
+};
+
+} // namespace engine
