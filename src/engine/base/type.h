@@ -198,6 +198,7 @@ struct TypeRegistry {
                      std::function<std::unique_ptr<Reflected>()> create, unsigned hooks,
                      std::function<void(Type&)> describe);
     static const Type& get(std::type_index cpp);
+    static void finish();
 };
 
 template <class T> const Type& Type::of() { return TypeRegistry::get(typeid(T)); }

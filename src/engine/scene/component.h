@@ -81,7 +81,9 @@ private:
     bool awake_ = false;
     bool started_ = false;
     bool enabledRan_ = false; ///< enable ran and disable did not, yet
+    int hookSlot_[3] = {-1, -1, -1}; ///< places in the world's step, frame and late lists
     std::vector<std::weak_ptr<RoutineState>> routines_;
+    std::vector<std::pair<std::string, RoutineHandle>> invocations_;
 };
 
 } // namespace engine

@@ -115,6 +115,7 @@ private:
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;
+    size_t worldIndex_ = 0;
 };
 
 /// Marks an object or a component for destruction at the end of the frame; it reads as absent at once.

@@ -131,9 +131,23 @@ private:
     friend class Component;
     friend class Scheduler;
     template <class T> void collectAll(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    // Lifecycle steps, called by Object and Component.
+    void wakeComponent(Component& c);
+    void enableComponent(Component& c);
+    void disableComponent(Component& c);
+    void startComponent(Component& c);
     void registerHooks(Component& c);
     void unregisterHooks(Component& c);
-    void scheduleStart(Component& c);
+    void moveToScene(Object& o, Scene* scene);
+    void destroyNow(Object& o);
+    void destroyNow(Component& c);
+    void runDestroyHooks(Object& o);
+    void detach(Object& o);
+    void freeObject(Object& o);
+    void compactHooks();
+    void sortStepHooks();
+    template <class F> void runHook(HookList& list, int slot, F call);
+    Object& adopt(std::unique_ptr<Object> o, Scene* scene, Object* parent);
     void runSceneChanges();
     void runSteps();
     void runStartQueue();
@@ -144,6 +158,7 @@ private:
     struct HookList {
         std::vector<Component*> items;
         bool dirty = false;
+        bool unsorted = false;
     };
     struct PendingScene;
 
@@ -159,6 +174,8 @@ private:
     std::vector<Ref<Component>> startQueue_;
     std::vector<Object*> doomedObjects_;
     std::vector<Component*> doomedComponents_;
+    std::vector<std::unique_ptr<Object>> freed_; ///< destroyed now, freed between frames
+    struct Invocation;
     std::vector<std::unique_ptr<PendingScene>> pendingScenes_;
     std::vector<std::pair<std::type_index, std::unique_ptr<Module>>> modules_;
     double stepAccumulator_ = 0;
