@@ -13,15 +13,16 @@
 namespace engine {
 
 std::filesystem::path SystemHost::defaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "zubotale";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "zubotale";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "zubotale";
     return {};
 }
 
 SystemHost::SystemHost(std::filesystem::path dataFolder)
-    : folder_(dataFolder.empty() ? defaultDataFolder() : std::move(dataFolder)), start_(SDL_GetPerformanceCounter()),
-      ticksPerSecond_(double(SDL_GetPerformanceFrequency())) {
+    : folder_(dataFolder.empty() ? defaultDataFolder() : std::move(dataFolder)),
+      start_(SDL_GetPerformanceCounter()), ticksPerSecond_(double(SDL_GetPerformanceFrequency())) {
     if (folder_.empty()) throw std::runtime_error("no data folder: neither XDG_DATA_HOME nor HOME is set");
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
@@ -32,7 +33,9 @@ SystemHost::SystemHost(std::filesystem::path dataFolder)
 
 SystemHost::~SystemHost() = default;
 
-double SystemHost::realtime() const { return double(SDL_GetPerformanceCounter() - start_) / ticksPerSecond_; }
+double SystemHost::realtime() const {
+    return double(SDL_GetPerformanceCounter() - start_) / ticksPerSecond_;
+}
 
 LocalDate SystemHost::localDate() const {
     std::time_t now = std::time(nullptr);

@@ -11,7 +11,9 @@ constexpr float standardDpi = 96;
 } // namespace
 
 Window::Window() = default;
-Window::~Window() { close(); }
+Window::~Window() {
+    close();
+}
 
 bool Window::open(const WindowOptions& options) {
     close();
@@ -87,7 +89,8 @@ float Window::pixelScale() const {
 
 float Window::dpi() const {
     float diagonal = 0, horizontal = 0, vertical = 0;
-    if (window_ && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &diagonal, &horizontal, &vertical) == 0 &&
+    if (window_ &&
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &diagonal, &horizontal, &vertical) == 0 &&
         horizontal > 0)
         return horizontal;
     return standardDpi * pixelScale();
@@ -133,8 +136,11 @@ void Window::handleWindowEvent(const SDL_Event& e) {
             if (onMinimised) onMinimised(false);
         }
         break;
-    case SDL_WINDOWEVENT_CLOSE: signalClose(); break;
-    default: break;
+    case SDL_WINDOWEVENT_CLOSE:
+        signalClose();
+        break;
+    default:
+        break;
     }
 }
 

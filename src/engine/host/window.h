@@ -72,7 +72,8 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::string error_;
-    bool vsync_ = false, fullscreen_ = false, minimised_ = false, videoStarted_ = false, closeSignalled_ = false;
+    bool vsync_ = false, fullscreen_ = false, minimised_ = false, videoStarted_ = false,
+         closeSignalled_ = false;
     glm::ivec2 lastDrawable_{0};
 };
 

@@ -73,7 +73,8 @@ AtlasSet::Slot AtlasSet::insert(int width, int height, const std::vector<uint32_
     // The gutter goes up with the entry, so the page's other contents never matter.
     std::vector<uint32_t> padded(size_t(w) * size_t(h), 0u);
     for (int row = 0; row < height; ++row)
-        std::copy_n(pixels.begin() + long(row) * width, width, padded.begin() + long(row + gutter) * w + gutter);
+        std::copy_n(pixels.begin() + long(row) * width, width,
+                    padded.begin() + long(row + gutter) * w + gutter);
     GLuint name = page->glName();
     if (!name) return {};
     glBindTexture(GL_TEXTURE_2D, name);

@@ -21,9 +21,13 @@ constexpr float nearestPerspectiveClip = 0.01f;
 
 } // namespace
 
-glm::ivec2 Camera::targetSize() const { return target ? glm::ivec2(target->width(), target->height()) : screen::size(); }
+glm::ivec2 Camera::targetSize() const {
+    return target ? glm::ivec2(target->width(), target->height()) : screen::size();
+}
 
-glm::vec2 Camera::pixelSize() const { return glm::vec2(viewport.z, viewport.w) * glm::vec2(targetSize()); }
+glm::vec2 Camera::pixelSize() const {
+    return glm::vec2(viewport.z, viewport.w) * glm::vec2(targetSize());
+}
 
 float Camera::aspect() const {
     glm::vec2 p = pixelSize();
@@ -32,7 +36,8 @@ float Camera::aspect() const {
 
 glm::mat4 Camera::view() const {
     // The camera looks down +z; GL's eye space looks down -z.
-    glm::mat4 pose = glm::translate(glm::mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
+    glm::mat4 pose =
+        glm::translate(glm::mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
     return glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(pose);
 }
 
@@ -42,7 +47,8 @@ glm::mat4 Camera::projection() const {
         return glm::ortho(-w, w, -h, h, nearClip, farClip);
     }
     float nearPlane = std::max(nearClip, nearestPerspectiveClip);
-    return glm::perspective(fieldOfView * mathf::deg2rad, aspect(), nearPlane, std::max(farClip, nearPlane * 2));
+    return glm::perspective(fieldOfView * mathf::deg2rad, aspect(), nearPlane,
+                            std::max(farClip, nearPlane * 2));
 }
 
 glm::vec3 Camera::worldToScreen(glm::vec3 world) const {
@@ -86,7 +92,9 @@ Camera* Camera::main() {
     return enabledCameras->empty() ? nullptr : enabledCameras->front();
 }
 
-const std::vector<Camera*>& Camera::all() { return enabledCameras.get(); }
+const std::vector<Camera*>& Camera::all() {
+    return enabledCameras.get();
+}
 
 void Camera::enable() {
     if (std::find(enabledCameras->begin(), enabledCameras->end(), this) == enabledCameras->end())
@@ -95,7 +103,9 @@ void Camera::enable() {
     velocity_ = glm::vec3(0);
 }
 
-void Camera::disable() { std::erase(enabledCameras.get(), this); }
+void Camera::disable() {
+    std::erase(enabledCameras.get(), this);
+}
 
 void Camera::lateFrame() {
     glm::vec3 now = transform().position();

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Camera;
 class Material;
 
 enum class ClearMode { Colour, Depth, Nothing };
@@ -31,7 +32,9 @@ public:
     virtual void postRender(Camera&) {}
     /// An image effect: draw `source` into `destination` (null is the screen), e.g. with `Graphics::blit`;
     /// false when it drew nothing (the picture then passes on unchanged).
-    virtual bool imageEffect(Camera&, RenderTexture& /*source*/, RenderTexture* /*destination*/) { return false; }
+    virtual bool imageEffect(Camera&, RenderTexture& /*source*/, RenderTexture* /*destination*/) {
+        return false;
+    }
     /// True for listeners that implement `imageEffect`: only then does the camera draw into a texture first.
     virtual bool hasImageEffect() const { return false; }
 };

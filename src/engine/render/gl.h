@@ -14,6 +14,8 @@ void contextCreated();
 void contextDestroyed();
 /// 0 while no context is current; grows with every new context.
 uint64_t generation();
-inline bool owns(uint64_t madeIn) { return madeIn != 0 && madeIn == generation(); }
+inline bool owns(uint64_t madeIn) {
+    return madeIn != 0 && madeIn == generation();
+}
 
 } // namespace engine::gl

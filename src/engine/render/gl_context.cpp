@@ -7,8 +7,14 @@ uint64_t lastGeneration = 0;
 uint64_t current = 0;
 } // namespace
 
-void contextCreated() { current = ++lastGeneration; }
-void contextDestroyed() { current = 0; }
-uint64_t generation() { return current; }
+void contextCreated() {
+    current = ++lastGeneration;
+}
+void contextDestroyed() {
+    current = 0;
+}
+uint64_t generation() {
+    return current;
+}
 
 } // namespace engine::gl

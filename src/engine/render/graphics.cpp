@@ -17,7 +17,7 @@
 namespace engine {
 namespace {
 
-const glm::vec4 white{1, 1, 1, 1};
+const glm::vec4 whiteColour{1, 1, 1, 1};
 const glm::vec4 identityScaleOffset{1, 1, 0, 0};
 /// Depth range of the screen projection: overlay geometry may sit anywhere in z.
 constexpr float screenDepthRange = 100000;
@@ -27,13 +27,16 @@ Colour8 toColour8(glm::vec4 c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-glm::vec4 toVec4(Colour8 c) { return glm::vec4(c.r, c.g, c.b, c.a) / 255.0f; }
+glm::vec4 toVec4(Colour8 c) {
+    return glm::vec4(c.r, c.g, c.b, c.a) / 255.0f;
+}
 
 /// True when the box lies wholly outside one side of the view volume.
 bool outsideFrustum(const glm::mat4& viewProjection, glm::vec3 lo, glm::vec3 hi) {
     int outside[6] = {0, 0, 0, 0, 0, 0};
     for (int i = 0; i < 8; ++i) {
-        glm::vec4 c = viewProjection * glm::vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1);
+        glm::vec4 c =
+            viewProjection * glm::vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1);
         outside[0] += c.x < -c.w;
         outside[1] += c.x > c.w;
         outside[2] += c.y < -c.w;
@@ -72,9 +75,15 @@ void applyBlend(const Material* m, bool opaque) {
     }
     glEnable(GL_BLEND);
     switch (mode) {
-    case BlendMode::Additive: glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE); break;
-    case BlendMode::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); break;
-    default: glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::Additive:
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        break;
+    case BlendMode::Multiply:
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        break;
+    default:
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
     }
 }
 
@@ -118,9 +127,11 @@ AtlasSet* activeAtlases() {
 void bindVertexLayout() {
     const auto stride = GLsizei(sizeof(Vertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, colour)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, colour)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(3);
@@ -148,14 +159,15 @@ float Graphics::Impl::pixelsPerUnit(glm::vec3 world) const {
     if (!camera_) return 1;
     if (camera_->orthographic) return height / (2 * std::max(camera_->orthographicSize, 1e-6f));
     float distance = glm::dot(world - camera_->transform().position(), camera_->transform().forward());
-    float halfHeight = std::max(distance, 1e-3f) * std::tan(camera_->fieldOfView * 0.5f * 3.14159265f / 180.0f);
+    float halfHeight =
+        std::max(distance, 1e-3f) * std::tan(camera_->fieldOfView * 0.5f * 3.14159265f / 180.0f);
     return height / (2 * halfHeight);
 }
 
 void Graphics::Impl::triangles(const glm::mat4& model, std::span<const glm::vec3> positions,
                                std::span<const Colour8> colours, std::span<const glm::vec2> uvs,
-                               std::span<const uint32_t> idx, const Texture* texture, const Material* material,
-                               glm::vec4 tint) {
+                               std::span<const uint32_t> idx, const Texture* texture,
+                               const Material* material, glm::vec4 tint) {
     stream(GL_TRIANGLES, model, positions, colours, uvs, idx, texture, material, tint, nullptr);
 }
 
@@ -171,9 +183,10 @@ void Graphics::Impl::stream(GLenum primitive, const glm::mat4& model, std::span<
 
     Command* last = commands.empty() ? nullptr : &commands.back();
     bool joins = last && last->kind == Command::Kind::Stream && last->primitive == primitive &&
-                 last->texture == tex && last->clipped == (clip != nullptr) && (!clip || last->clip == *clip) &&
-                 sameTarget(last->target, target_) && last->viewProjection == viewProjection_ && last->pass == 0 &&
-                 !last->plainCopy && last->givenTexture == (texture != nullptr) && sameMaterial(last->material, material);
+                 last->texture == tex && last->clipped == (clip != nullptr) &&
+                 (!clip || last->clip == *clip) && sameTarget(last->target, target_) &&
+                 last->viewProjection == viewProjection_ && last->pass == 0 && !last->plainCopy &&
+                 last->givenTexture == (texture != nullptr) && sameMaterial(last->material, material);
     if (!joins) {
         Command c;
         c.kind = Command::Kind::Stream;
@@ -198,7 +211,7 @@ void Graphics::Impl::stream(GLenum primitive, const glm::mat4& model, std::span<
     for (size_t i = 0; i < positions.size(); ++i) {
         Vertex v;
         v.position = glm::vec3(model * glm::vec4(positions[i], 1));
-        v.colour = toColour8((i < colours.size() ? toVec4(colours[i]) : white) * tint);
+        v.colour = toColour8((i < colours.size() ? toVec4(colours[i]) : whiteColour) * tint);
         v.uv = i < uvs.size() ? uvs[i] : glm::vec2(0);
         v.uv2 = glm::vec2(0);
         vertices.push_back(v);
@@ -208,9 +221,11 @@ void Graphics::Impl::stream(GLenum primitive, const glm::mat4& model, std::span<
     const float viewportArea = float(target_.viewport.z) * float(target_.viewport.w);
     for (size_t i = 0; i + per <= idx.size(); i += per) {
         bool valid = true;
-        for (size_t k = 0; k < per; ++k) valid = valid && idx[i + k] < positions.size();
+        for (size_t k = 0; k < per; ++k)
+            valid = valid && idx[i + k] < positions.size();
         if (!valid) continue;
-        for (size_t k = 0; k < per; ++k) indices.push_back(base + idx[i + k]);
+        for (size_t k = 0; k < per; ++k)
+            indices.push_back(base + idx[i + k]);
         last->count += per;
         if (per == 3) {
             glm::vec2 a = onScreen[idx[i]], b = onScreen[idx[i + 1]], c = onScreen[idx[i + 2]];
@@ -240,7 +255,8 @@ void Graphics::Impl::mesh(const Mesh& m, size_t submesh, const glm::mat4& model,
     glm::mat4 toClip = viewProjection_ * model;
     float w = std::abs(toClip[3][3]) > 1e-6f ? toClip[3][3] : 1.0f;
     float stretch = std::abs(toClip[0][0] * toClip[1][1] - toClip[1][0] * toClip[0][1]) / (w * w);
-    float pixels = m.impl()->triangleArea(m) * stretch * float(target_.viewport.z) * float(target_.viewport.w) / 4;
+    float pixels =
+        m.impl()->triangleArea(m) * stretch * float(target_.viewport.z) * float(target_.viewport.w) / 4;
     filledPixels += std::min(double(pixels), double(target_.viewport.z) * double(target_.viewport.w) * 4);
 }
 
@@ -301,11 +317,12 @@ void Graphics::Impl::flush() {
 
         bool isMesh = c.kind == Command::Kind::Mesh;
         glm::mat4 model = isMesh ? c.model : glm::mat4(1);
-        glUniformMatrix4fv(program->location("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(c.viewProjection));
+        glUniformMatrix4fv(program->location("u_viewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(c.viewProjection));
         glUniformMatrix4fv(program->location("u_model"), 1, GL_FALSE, glm::value_ptr(model));
-        glm::vec4 tint = isMesh ? c.tint : white;
+        glm::vec4 tint = isMesh ? c.tint : whiteColour;
         glUniform4fv(program->location("u_tint"), 1, glm::value_ptr(tint));
-        glm::vec4 colour = m ? m->getVector("_Color") : white;
+        glm::vec4 colour = m ? m->getVector("_Color") : whiteColour;
         glUniform4fv(program->location("_Color"), 1, glm::value_ptr(colour));
         // Textures given outright (atlases, the interface, blits) ignore the material's offset.
         glm::vec4 st = identityScaleOffset;
@@ -313,9 +330,11 @@ void Graphics::Impl::flush() {
             if (auto it = m->vectors.find("_MainTex_ST"); it != m->vectors.end()) st = it->second;
         glUniform4fv(program->location("_MainTex_ST"), 1, glm::value_ptr(st));
         if (m) {
-            for (auto& [name, v] : m->floats) glUniform1f(program->location(name), v);
+            for (auto& [name, v] : m->floats)
+                glUniform1f(program->location(name), v);
             for (auto& [name, v] : m->vectors)
-                if (name != "_Color" && name != "_MainTex_ST") glUniform4fv(program->location(name), 1, glm::value_ptr(v));
+                if (name != "_Color" && name != "_MainTex_ST")
+                    glUniform4fv(program->location(name), 1, glm::value_ptr(v));
         }
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, c.texture->glName());
@@ -402,8 +421,10 @@ void Graphics::Impl::updateScreenSamples() {
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // A driver that refuses is not an error: the game draws without smoothing.
-    if (!complete) releaseScreenSamples();
-    else msSamples = samples;
+    if (!complete)
+        releaseScreenSamples();
+    else
+        msSamples = samples;
 }
 
 std::shared_ptr<RenderTexture> Graphics::Impl::acquire(int width, int height, int depthBits, int samples) {
@@ -437,8 +458,10 @@ void Graphics::Impl::blitTo(const Texture& source, const Target& target, const M
     c.givenTexture = true;
     c.plainCopy = material == nullptr;
     uint32_t base = uint32_t(vertices.size());
-    for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], Colour8{}, uvs[i], glm::vec2(0)});
-    for (uint32_t i : quad) indices.push_back(base + i);
+    for (int i = 0; i < 4; ++i)
+        vertices.push_back({corners[i], Colour8{}, uvs[i], glm::vec2(0)});
+    for (uint32_t i : quad)
+        indices.push_back(base + i);
     c.count = 6;
     commands.push_back(c);
     filledPixels += double(target.viewport.z) * double(target.viewport.w);
@@ -453,8 +476,10 @@ void Graphics::Impl::beginFrame() {
     frame = {};
     filledPixels = 0;
     inRender = true;
-    for (Renderer* r : Renderer::all()) r->visibleLastFrame_ = false;
-    for (auto& t : temporaries) t.inUse = false;
+    for (Renderer* r : Renderer::all())
+        r->visibleLastFrame_ = false;
+    for (auto& t : temporaries)
+        t.inUse = false;
     updateScreenSamples();
 
     cameraOrder = Camera::all();
@@ -475,14 +500,16 @@ void Graphics::Impl::beginFrame() {
 
 void Graphics::Impl::renderCamera(Camera& cam, RenderTexture* targetOverride) {
     auto listeners = listenersOf(cam);
-    for (auto& [c, l] : listeners) guarded(*c, "preCull", [&, l = l] { l->preCull(cam); });
+    for (auto& [c, l] : listeners)
+        guarded(*c, "preCull", [&, l = l] { l->preCull(cam); });
 
     RenderTexture* finalTexture = targetOverride ? targetOverride : cam.target.get();
     Target finalTarget = finalTexture ? textureTarget(*finalTexture) : screenTarget();
     finalTarget.viewport = viewportPixels(cam.viewport, finalTarget.size);
     if (finalTarget.viewport.z == 0 || finalTarget.viewport.w == 0) return;
 
-    bool effects = std::any_of(listeners.begin(), listeners.end(), [](auto& p) { return p.second->hasImageEffect(); });
+    bool effects =
+        std::any_of(listeners.begin(), listeners.end(), [](auto& p) { return p.second->hasImageEffect(); });
     std::shared_ptr<RenderTexture> drawn;
     Target drawTarget = finalTarget;
     if (effects) {
@@ -522,7 +549,8 @@ void Graphics::Impl::renderCamera(Camera& cam, RenderTexture* targetOverride) {
         s.renderer->visibleLastFrame_ = true;
     }
     if (owner.drawCameraCanvases) guarded(cam, "camera canvases", [&] { owner.drawCameraCanvases(cam); });
-    for (auto& [c, l] : listeners) guarded(*c, "postRender", [&, l = l] { l->postRender(cam); });
+    for (auto& [c, l] : listeners)
+        guarded(*c, "postRender", [&, l = l] { l->postRender(cam); });
     flush();
     camera_ = nullptr;
 
@@ -570,7 +598,8 @@ void Graphics::Impl::drawImmediate() {
             std::vector<glm::vec3> p(per);
             std::vector<Colour8> c(per);
             std::vector<uint32_t> idx(per);
-            for (size_t k = 0; k < per; ++k) idx[k] = uint32_t(k);
+            for (size_t k = 0; k < per; ++k)
+                idx[k] = uint32_t(k);
             for (size_t i = 0; i + per <= list.size(); i += per) {
                 glm::vec3 lo(list[i].position), hi(list[i].position);
                 for (size_t k = 0; k < per; ++k) {
@@ -580,7 +609,7 @@ void Graphics::Impl::drawImmediate() {
                     hi = glm::max(hi, p[k]);
                 }
                 if (outsideFrustum(viewProjection_, lo, hi)) continue;
-                stream(primitive, glm::mat4(1), p, c, {}, idx, nullptr, nullptr, white, nullptr);
+                stream(primitive, glm::mat4(1), p, c, {}, idx, nullptr, nullptr, whiteColour, nullptr);
             }
         };
         draw(queuedTriangles, GL_TRIANGLES, 3);
@@ -594,7 +623,8 @@ void Graphics::Impl::drawImmediate() {
     for (auto& s : screenTextures) {
         float h = float(owner.height_);
         glm::vec4 rect(s.rect.x, h - s.rect.y - s.rect.w, s.rect.x + s.rect.z, h - s.rect.y);
-        const glm::vec3 p[] = {{rect.x, rect.y, 0}, {rect.x, rect.w, 0}, {rect.z, rect.w, 0}, {rect.z, rect.y, 0}};
+        const glm::vec3 p[] = {
+            {rect.x, rect.y, 0}, {rect.x, rect.w, 0}, {rect.z, rect.w, 0}, {rect.z, rect.y, 0}};
         const glm::vec2 uv[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
         const uint32_t idx[] = {0, 1, 2, 0, 2, 3};
         stream(GL_TRIANGLES, glm::mat4(1), p, {}, uv, idx, s.texture, nullptr, s.colour, nullptr);
@@ -608,8 +638,8 @@ void Graphics::Impl::endFrame() {
     if (msFbo) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, owner.width_, owner.height_, 0, 0, owner.width_, owner.height_, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        glBlitFramebuffer(0, 0, owner.width_, owner.height_, 0, 0, owner.width_, owner.height_,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     inRender = false;
@@ -618,8 +648,10 @@ void Graphics::Impl::endFrame() {
 }
 
 std::shared_ptr<Texture> Graphics::Impl::readPixels(glm::ivec4 rect) {
-    glm::ivec2 lo = glm::clamp(glm::ivec2(rect.x, rect.y), glm::ivec2(0), glm::ivec2(owner.width_, owner.height_));
-    glm::ivec2 hi = glm::clamp(glm::ivec2(rect.x + rect.z, rect.y + rect.w), lo, glm::ivec2(owner.width_, owner.height_));
+    glm::ivec2 lo =
+        glm::clamp(glm::ivec2(rect.x, rect.y), glm::ivec2(0), glm::ivec2(owner.width_, owner.height_));
+    glm::ivec2 hi =
+        glm::clamp(glm::ivec2(rect.x + rect.z, rect.y + rect.w), lo, glm::ivec2(owner.width_, owner.height_));
     glm::ivec2 size = hi - lo;
     std::vector<uint32_t> pixels(size_t(size.x) * size_t(size.y));
     if (!pixels.empty()) {
@@ -658,7 +690,9 @@ void Graphics::resize(int width, int height) {
     screen::setSize({width_, height_});
 }
 
-void Graphics::setMultisampling(int samples) { samples_ = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 0; }
+void Graphics::setMultisampling(int samples) {
+    samples_ = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 0;
+}
 
 void Graphics::drawLine(glm::vec3 a, glm::vec3 b, glm::vec4 colour) {
     if (impl_->camera_) {
@@ -730,16 +764,23 @@ void Graphics::readScreen(glm::ivec4 rect, std::function<void(std::shared_ptr<Te
     impl_->reads.push_back({rect, std::move(done)});
 }
 
-std::shared_ptr<Texture> Graphics::capture() { return impl_->readPixels({0, 0, width_, height_}); }
+std::shared_ptr<Texture> Graphics::capture() {
+    return impl_->readPixels({0, 0, width_, height_});
+}
 
-void Graphics::drawMesh(const glm::mat4& model, std::span<const glm::vec3> positions, std::span<const Colour8> colours,
-                        std::span<const glm::vec2> uvs, std::span<const uint32_t> indices, const Texture* texture,
-                        const Material* material, const glm::ivec4* clip, glm::vec4 tint) {
+void Graphics::drawMesh(const glm::mat4& model, std::span<const glm::vec3> positions,
+                        std::span<const Colour8> colours, std::span<const glm::vec2> uvs,
+                        std::span<const uint32_t> indices, const Texture* texture, const Material* material,
+                        const glm::ivec4* clip, glm::vec4 tint) {
     impl_->stream(GL_TRIANGLES, model, positions, colours, uvs, indices, texture, material, tint, clip);
 }
 
-const glm::mat4& Graphics::viewProjection() const { return impl_->viewProjection_; }
-void Graphics::setViewProjection(const glm::mat4& m) { impl_->viewProjection_ = m; }
+const glm::mat4& Graphics::viewProjection() const {
+    return impl_->viewProjection_;
+}
+void Graphics::setViewProjection(const glm::mat4& m) {
+    impl_->viewProjection_ = m;
+}
 
 glm::mat4 Graphics::screenProjection() const {
     return glm::ortho(0.0f, float(width_), 0.0f, float(height_), -screenDepthRange, screenDepthRange);

@@ -62,9 +62,10 @@ public:
     // Colours are straight alpha, multiplied by `tint`; textures are premultiplied; no texture is white.
     /// `clip`: a rectangle in target pixels from the bottom left (x, y, width, height) outside which
     /// nothing shows.
-    void drawMesh(const glm::mat4& model, std::span<const glm::vec3> positions, std::span<const Colour8> colours,
-                  std::span<const glm::vec2> uvs, std::span<const uint32_t> indices, const Texture* texture,
-                  const Material* material, const glm::ivec4* clip = nullptr, glm::vec4 tint = {1, 1, 1, 1});
+    void drawMesh(const glm::mat4& model, std::span<const glm::vec3> positions,
+                  std::span<const Colour8> colours, std::span<const glm::vec2> uvs,
+                  std::span<const uint32_t> indices, const Texture* texture, const Material* material,
+                  const glm::ivec4* clip = nullptr, glm::vec4 tint = {1, 1, 1, 1});
     /// The world-to-clip matrix of what is drawn next: the camera's inside its pass, screen pixels (bottom
     /// left origin) for the overlays. Setting it holds until the pass ends.
     const glm::mat4& viewProjection() const;

@@ -53,15 +53,17 @@ struct Graphics::Impl final : Renderer::DrawSink {
     // DrawSink, for the renderers of the camera drawing now.
     const Camera& camera() const override { return *camera_; }
     float pixelsPerUnit(glm::vec3 world) const override;
-    void triangles(const glm::mat4& model, std::span<const glm::vec3> positions, std::span<const Colour8> colours,
-                   std::span<const glm::vec2> uvs, std::span<const uint32_t> indices, const Texture* texture,
-                   const Material* material, glm::vec4 tint) override;
+    void triangles(const glm::mat4& model, std::span<const glm::vec3> positions,
+                   std::span<const Colour8> colours, std::span<const glm::vec2> uvs,
+                   std::span<const uint32_t> indices, const Texture* texture, const Material* material,
+                   glm::vec4 tint) override;
     void mesh(const Mesh& mesh, size_t submesh, const glm::mat4& model, const Material* material,
               glm::vec4 tint) override;
 
     void stream(GLenum primitive, const glm::mat4& model, std::span<const glm::vec3> positions,
-                std::span<const Colour8> colours, std::span<const glm::vec2> uvs, std::span<const uint32_t> indices,
-                const Texture* texture, const Material* material, glm::vec4 tint, const glm::ivec4* clip);
+                std::span<const Colour8> colours, std::span<const glm::vec2> uvs,
+                std::span<const uint32_t> indices, const Texture* texture, const Material* material,
+                glm::vec4 tint, const glm::ivec4* clip);
     void clear(GLbitfield bits, glm::vec4 colour);
     /// Uploads the streamed geometry and issues every queued command.
     void flush();

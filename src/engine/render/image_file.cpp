@@ -44,8 +44,8 @@ bool validSize(int width, int height, const std::vector<uint32_t>& pixels) {
 bool decode(std::string_view bytes, Image& out, std::string& error) {
     int w = 0, h = 0, n = 0;
     std::unique_ptr<unsigned char, void (*)(void*)> data(
-        stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()), &w, &h, &n,
-                              channels),
+        stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()), &w, &h,
+                              &n, channels),
         stbi_image_free);
     if (!data) {
         error = stbi_failure_reason() ? stbi_failure_reason() : "not an image";
@@ -67,10 +67,12 @@ bool writePng(const std::string& file, int width, int height, const std::vector<
     return stbi_write_png(file.c_str(), width, height, channels, rows.data(), width * channels) != 0;
 }
 
-bool writeJpeg(const std::string& file, int width, int height, const std::vector<uint32_t>& pixels, int quality) {
+bool writeJpeg(const std::string& file, int width, int height, const std::vector<uint32_t>& pixels,
+               int quality) {
     if (!validSize(width, height, pixels)) return false;
     auto rows = toFileOrder(width, height, pixels);
-    return stbi_write_jpg(file.c_str(), width, height, channels, rows.data(), std::clamp(quality, 1, 100)) != 0;
+    return stbi_write_jpg(file.c_str(), width, height, channels, rows.data(), std::clamp(quality, 1, 100)) !=
+           0;
 }
 
 } // namespace engine::image_file

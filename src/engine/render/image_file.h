@@ -18,6 +18,7 @@ struct Image {
 bool decode(std::string_view bytes, Image& out, std::string& error);
 bool writePng(const std::string& file, int width, int height, const std::vector<uint32_t>& pixels);
 /// `quality` 1..100.
-bool writeJpeg(const std::string& file, int width, int height, const std::vector<uint32_t>& pixels, int quality);
+bool writeJpeg(const std::string& file, int width, int height, const std::vector<uint32_t>& pixels,
+               int quality);
 
 } // namespace engine::image_file

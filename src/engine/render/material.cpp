@@ -10,12 +10,18 @@ namespace engine {
 namespace {
 const glm::vec4 white{1, 1, 1, 1};
 const glm::vec4 identityScaleOffset{1, 1, 0, 0};
-std::string scaleOffsetName(const std::string& texture) { return texture + "_ST"; }
+std::string scaleOffsetName(const std::string& texture) {
+    return texture + "_ST";
+}
 } // namespace
 
-std::string Material::shaderName() const { return shader ? shader->name() : std::string(); }
+std::string Material::shaderName() const {
+    return shader ? shader->name() : std::string();
+}
 
-void Material::setShaderName(std::string name) { shader = name.empty() ? nullptr : Shader::find(name); }
+void Material::setShaderName(std::string name) {
+    shader = name.empty() ? nullptr : Shader::find(name);
+}
 
 bool Material::hasProperty(const std::string& name) const {
     if (floats.count(name) || vectors.count(name) || textures.count(name)) return true;

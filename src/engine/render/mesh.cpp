@@ -60,7 +60,8 @@ float Mesh::Impl::triangleArea(const Mesh& mesh) {
     for (auto& list : mesh.submeshes)
         for (size_t i = 0; i + 2 < list.size(); i += 3) {
             if (list[i] >= n || list[i + 1] >= n || list[i + 2] >= n) continue;
-            glm::vec3 a = mesh.vertices[list[i]], b = mesh.vertices[list[i + 1]], c = mesh.vertices[list[i + 2]];
+            glm::vec3 a = mesh.vertices[list[i]], b = mesh.vertices[list[i + 1]],
+                      c = mesh.vertices[list[i + 2]];
             area += 0.5f * std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
         }
     return area;
@@ -103,7 +104,8 @@ bool Mesh::Impl::upload(const Mesh& mesh) {
         size_t start = indices.size();
         // Indices past the vertices would read beyond the buffer: whole triangles with one are dropped.
         for (size_t i = 0; i + 2 < list.size(); i += 3)
-            if (list[i] < n && list[i + 1] < n && list[i + 2] < n) indices.insert(indices.end(), &list[i], &list[i] + 3);
+            if (list[i] < n && list[i + 1] < n && list[i + 2] < n)
+                indices.insert(indices.end(), &list[i], &list[i] + 3);
         ranges.emplace_back(start, indices.size() - start);
     }
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
@@ -121,7 +123,8 @@ bool Mesh::Impl::upload(const Mesh& mesh) {
                      GL_DYNAMIC_DRAW);
         iboBytes = bytes;
     } else if (!indices.empty()) {
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data());
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(indices.size() * sizeof(uint32_t)),
+                        indices.data());
     }
     return true;
 }
@@ -147,8 +150,10 @@ bool Mesh::fillPolygon(const std::vector<std::vector<glm::vec2>>& paths, Colour8
     std::vector<uint32_t> indices = triangulate(paths, &added);
     vertices.clear();
     for (auto& path : paths)
-        for (auto p : path) vertices.emplace_back(p, 0);
-    for (auto p : added) vertices.emplace_back(p, 0);
+        for (auto p : path)
+            vertices.emplace_back(p, 0);
+    for (auto p : added)
+        vertices.emplace_back(p, 0);
     if (indices.empty()) {
         clear();
         return false;
@@ -162,7 +167,8 @@ bool Mesh::fillPolygon(const std::vector<std::vector<glm::vec2>>& paths, Colour8
     }
     glm::vec2 extent = glm::max(hi - lo, glm::vec2(1e-6f));
     uv.clear();
-    for (auto& v : vertices) uv.push_back((glm::vec2(v) - lo) / extent);
+    for (auto& v : vertices)
+        uv.push_back((glm::vec2(v) - lo) / extent);
     uv2.clear();
     normals.clear();
     submeshes.assign(1, std::move(indices));
@@ -204,11 +210,13 @@ void GLAPIENTRY onVertex(void* vertex, void* data) {
 // With an edge-flag callback the tessellator gives separate triangles only, never fans or strips.
 void GLAPIENTRY onEdgeFlag(GLboolean, void*) {}
 
-void GLAPIENTRY onError(GLenum, void* data) { static_cast<Tessellation*>(data)->failed = true; }
+void GLAPIENTRY onError(GLenum, void* data) {
+    static_cast<Tessellation*>(data)->failed = true;
+}
 
-void GLAPIENTRY onCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* data) {
+void GLAPIENTRY onCombine(GLdouble coords[3], void* [4], GLfloat[4], void** out, void* data) {
     auto& t = *static_cast<Tessellation*>(data);
-    glm::vec2 p(float(coords[0]), float(coords[1]));
+    glm::vec2 p(static_cast<float>(coords[0]), static_cast<float>(coords[1]));
     uint32_t nearest = t.nearestInput(p);
     uint32_t id = nearest;
     // Paths that cross make new points; without a place for them they fall on the nearest given one.
@@ -222,7 +230,8 @@ void GLAPIENTRY onCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, 
 
 } // namespace
 
-std::vector<uint32_t> triangulate(const std::vector<std::vector<glm::vec2>>& paths, std::vector<glm::vec2>* added) {
+std::vector<uint32_t> triangulate(const std::vector<std::vector<glm::vec2>>& paths,
+                                  std::vector<glm::vec2>* added) {
     Tessellation t;
     t.added = added;
     for (auto& path : paths)

@@ -42,17 +42,22 @@ glm::ivec4 alphaBounds(int width, int height, const std::vector<uint32_t>& pixel
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-glm::vec2 unitAspect(glm::vec2 size) { return size / std::max(size.x, size.y); }
+glm::vec2 unitAspect(glm::vec2 size) {
+    return size / std::max(size.x, size.y);
+}
 
 } // namespace
 
 int pictureBucket(float needed) {
     float b = smallestBucket;
-    while (b < needed && b < float(largestBucket)) b *= bucketStep;
+    while (b < needed && b < float(largestBucket))
+        b *= bucketStep;
     return std::min(int(std::ceil(b)), largestBucket);
 }
 
-bool Picture::empty() const { return opaqueBounds.z <= opaqueBounds.x || opaqueBounds.w <= opaqueBounds.y; }
+bool Picture::empty() const {
+    return opaqueBounds.z <= opaqueBounds.x || opaqueBounds.w <= opaqueBounds.y;
+}
 
 bool Picture::load(std::string_view bytes, std::string fileName) {
     impl = std::make_shared<Impl>();
@@ -72,9 +77,10 @@ bool Picture::load(std::string_view bytes, std::string fileName) {
                     opaqueBounds = glm::vec4(0);
                 } else {
                     // One measuring pixel to spare on each side: finer rasters have thinner edges.
-                    opaqueBounds = glm::clamp(glm::vec4(float(b.x - 1) / full.x, float(b.y - 1) / full.y,
-                                                        float(b.x + b.z + 1) / full.x, float(b.y + b.w + 1) / full.y),
-                                              0.0f, 1.0f);
+                    opaqueBounds =
+                        glm::clamp(glm::vec4(float(b.x - 1) / full.x, float(b.y - 1) / full.y,
+                                             float(b.x + b.z + 1) / full.x, float(b.y + b.w + 1) / full.y),
+                                   0.0f, 1.0f);
                 }
                 return true;
             }
@@ -113,26 +119,57 @@ std::shared_ptr<Picture> Picture::fromPixels(int width, int height, std::vector<
     p->size = glm::vec2(float(img.width), float(img.height)) / std::max(pixelsPerUnit, 1e-6f);
     p->impl->bitmapTrim = alphaBounds(img.width, img.height, img.pixels);
     auto& t = p->impl->bitmapTrim;
-    p->opaqueBounds = t.z == 0 ? glm::vec4(0)
-                               : glm::vec4(float(t.x) / float(img.width), float(t.y) / float(img.height),
-                                           float(t.x + t.z) / float(img.width), float(t.y + t.w) / float(img.height));
+    p->opaqueBounds =
+        t.z == 0 ? glm::vec4(0)
+                 : glm::vec4(float(t.x) / float(img.width), float(t.y) / float(img.height),
+                             float(t.x + t.z) / float(img.width), float(t.y + t.w) / float(img.height));
     return p;
 }
+
+namespace {
+
+/// The content file of a picture path; empty when there is none.
+std::string pictureFile(const Resources& resources, const std::string& name) {
+    std::vector<std::string> candidates{name};
+    if (!endsWith(name, ".svg") && !endsWith(name, ".png") && !endsWith(name, ".jpg") &&
+        !endsWith(name, ".jpeg"))
+        candidates = {"art/" + name + ".svg", "art/" + name + ".png", name + ".svg", name + ".png"};
+    for (auto& file : candidates)
+        if (resources.exists(file)) return file;
+    return {};
+}
+
+} // namespace
 
 void Picture::loaded() {
     if (impl) return;
     World* w = World::currentOrNull();
     if (!w || !w->hasResources()) return;
     std::string name = source.empty() ? path() : source;
-    std::vector<std::string> candidates{name};
-    if (!endsWith(name, ".svg") && !endsWith(name, ".png") && !endsWith(name, ".jpg"))
-        candidates = {"art/" + name + ".svg", "art/" + name + ".png", name + ".svg", name + ".png"};
-    for (auto& file : candidates)
-        if (w->resources().exists(file)) {
-            if (auto bytes = w->resources().readFile(file)) load(*bytes, file);
-            return;
+    std::string file = pictureFile(w->resources(), name);
+    if (file.empty()) {
+        log::error("{}: no picture file", name);
+        return;
+    }
+    if (auto bytes = w->resources().readFile(file)) load(*bytes, file);
+}
+
+void registerRenderAssets(Resources& resources) {
+    resources.registerLoader(Type::of<Picture>(), [](Resources& r, std::string_view path) {
+        std::unique_ptr<Reflected> made;
+        std::string file = pictureFile(r, std::string(path));
+        if (file.empty()) {
+            log::error("no picture file for \"{}\"", path);
+            return made;
         }
-    log::error("{}: no picture file", name);
+        auto bytes = r.readFile(file);
+        if (!bytes) return made;
+        auto picture = std::make_unique<Picture>();
+        // A broken file still gives a picture: it has logged its error and shows nothing.
+        picture->load(*bytes, file);
+        made = std::move(picture);
+        return made;
+    });
 }
 
 Picture::Region Picture::region(glm::vec2 pixelSize) const {
@@ -144,7 +181,8 @@ Picture::Region Picture::region(glm::vec2 pixelSize) const {
     float needed = std::max(pixelSize.x / aspect.x, pixelSize.y / aspect.y);
     int bucket = bitmap ? 0 : pictureBucket(needed);
     auto& cached = impl->cache[bucket];
-    if (cached.region.texture && cached.atlasSerial == atlases->serial() && cached.atlasEpoch == atlases->epoch())
+    if (cached.region.texture && cached.atlasSerial == atlases->serial() &&
+        cached.atlasEpoch == atlases->epoch())
         return cached.region;
 
     Region r;
@@ -153,7 +191,8 @@ Picture::Region Picture::region(glm::vec2 pixelSize) const {
         auto& t = impl->bitmapTrim;
         std::vector<uint32_t> kept(size_t(t.z) * size_t(t.w));
         for (int y = 0; y < t.w; ++y)
-            std::copy_n(img.pixels.begin() + long(t.y + y) * img.width + t.x, t.z, kept.begin() + long(y) * t.z);
+            std::copy_n(img.pixels.begin() + long(t.y + y) * img.width + t.x, t.z,
+                        kept.begin() + long(y) * t.z);
         auto slot = atlases->insert(t.z, t.w, kept);
         r = {slot.texture, slot.uv, opaqueBounds};
     } else {

@@ -52,7 +52,8 @@ SpriteQuad spriteQuad(const Picture& p, glm::vec2 size, glm::vec4 bounds, bool f
 
 void Renderer::DrawSink::quad(const glm::mat4& model, glm::vec4 rect, glm::vec4 uv, const Texture* texture,
                               const Material* material, glm::vec4 tint) {
-    const glm::vec3 positions[] = {{rect.x, rect.y, 0}, {rect.x, rect.w, 0}, {rect.z, rect.w, 0}, {rect.z, rect.y, 0}};
+    const glm::vec3 positions[] = {
+        {rect.x, rect.y, 0}, {rect.x, rect.w, 0}, {rect.z, rect.w, 0}, {rect.z, rect.y, 0}};
     const glm::vec2 uvs[] = {{uv.x, uv.y}, {uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}};
     const uint32_t indices[] = {0, 1, 2, 0, 2, 3};
     triangles(model, positions, {}, uvs, indices, texture, material, tint);
@@ -66,7 +67,9 @@ Material& Renderer::material() {
     return *ownMaterial_;
 }
 
-const std::vector<Renderer*>& Renderer::all() { return enabledRenderers.get(); }
+const std::vector<Renderer*>& Renderer::all() {
+    return enabledRenderers.get();
+}
 
 void Renderer::enable() {
     if (serial_ == 0) serial_ = ++nextSerial.get();
@@ -82,8 +85,8 @@ bool SpriteRenderer::worldBounds(glm::vec3& min, glm::vec3& max) const {
     const Picture* p = picture.get();
     if (!p || p->empty()) return false;
     SpriteQuad q = spriteQuad(*p, size, p->opaqueBounds, flipX, flipY);
-    boxBounds(transform().localToWorld(), glm::vec3(q.rect.x, q.rect.y, 0), glm::vec3(q.rect.z, q.rect.w, 0), min,
-              max);
+    boxBounds(transform().localToWorld(), glm::vec3(q.rect.x, q.rect.y, 0), glm::vec3(q.rect.z, q.rect.w, 0),
+              min, max);
     return true;
 }
 
@@ -138,8 +141,12 @@ ENGINE_TYPE(SpriteRenderer, engine::Renderer) {
     type.field("size", &SpriteRenderer::size);
 }
 
-ENGINE_TYPE(MeshFilter, engine::Component) { type.field("mesh", &MeshFilter::sharedMesh); }
+ENGINE_TYPE(MeshFilter, engine::Component) {
+    type.field("mesh", &MeshFilter::sharedMesh);
+}
 
-ENGINE_TYPE(MeshRenderer, engine::Renderer) { type.field("materials", &MeshRenderer::materials); }
+ENGINE_TYPE(MeshRenderer, engine::Renderer) {
+    type.field("materials", &MeshRenderer::materials);
+}
 
 } // namespace engine

@@ -65,14 +65,14 @@ struct Renderer::DrawSink {
     /// Triangles in `model`'s space; each colour is multiplied by `tint` (empty colours are white).
     virtual void triangles(const glm::mat4& model, std::span<const glm::vec3> positions,
                            std::span<const Colour8> colours, std::span<const glm::vec2> uvs,
-                           std::span<const uint32_t> indices, const Texture* texture, const Material* material,
-                           glm::vec4 tint) = 0;
+                           std::span<const uint32_t> indices, const Texture* texture,
+                           const Material* material, glm::vec4 tint) = 0;
     /// One sub-mesh from the mesh's own buffers (uploaded when its version moved).
     virtual void mesh(const Mesh& mesh, size_t submesh, const glm::mat4& model, const Material* material,
                       glm::vec4 tint) = 0;
     /// A quad over `rect` (x0, y0, x1, y1 in `model`'s space) showing `uv` (u0, v0, u1, v1).
-    void quad(const glm::mat4& model, glm::vec4 rect, glm::vec4 uv, const Texture* texture, const Material* material,
-              glm::vec4 tint);
+    void quad(const glm::mat4& model, glm::vec4 rect, glm::vec4 uv, const Texture* texture,
+              const Material* material, glm::vec4 tint);
 };
 
 class SpriteRenderer : public Renderer {

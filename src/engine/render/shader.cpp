@@ -56,17 +56,19 @@ std::string fileFor(std::string_view name) {
 
 std::string infoLog(GLuint object, bool program) {
     GLint length = 0;
-    program ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    program ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+            : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     std::string text(size_t(std::max(length, 1)), '\0');
     program ? glGetProgramInfoLog(object, length, nullptr, text.data())
             : glGetShaderInfoLog(object, length, nullptr, text.data());
-    while (!text.empty() && (text.back() == '\0' || text.back() == '\n')) text.pop_back();
+    while (!text.empty() && (text.back() == '\0' || text.back() == '\n'))
+        text.pop_back();
     return text;
 }
 
 GLuint compileStage(GLenum kind, const Shader::Impl::Stage& stage, std::string& error) {
-    std::string text = "#version 300 es\nprecision highp float;\n#line " + std::to_string(stage.firstLine) + "\n" +
-                       stage.text;
+    std::string text = "#version 300 es\nprecision highp float;\n#line " + std::to_string(stage.firstLine) +
+                       "\n" + stage.text;
     GLuint s = glCreateShader(kind);
     const char* p = text.c_str();
     glShaderSource(s, 1, &p, nullptr);
@@ -108,7 +110,8 @@ bool Shader::Impl::parse(std::string_view text, std::string& error) {
     while (std::getline(in, line)) {
         ++number;
         std::string_view trimmed(line);
-        while (!trimmed.empty() && (trimmed.back() == '\r' || trimmed.back() == ' ')) trimmed.remove_suffix(1);
+        while (!trimmed.empty() && (trimmed.back() == '\r' || trimmed.back() == ' '))
+            trimmed.remove_suffix(1);
         if (trimmed == "#pass") {
             passes.emplace_back();
             stage = nullptr;
@@ -128,8 +131,8 @@ bool Shader::Impl::parse(std::string_view text, std::string& error) {
     static const std::regex uniformDeclaration(R"(uniform\s+\w+\s+(\w+))");
     uniforms.clear();
     std::string all(text);
-    for (auto it = std::sregex_iterator(all.begin(), all.end(), uniformDeclaration); it != std::sregex_iterator();
-         ++it)
+    for (auto it = std::sregex_iterator(all.begin(), all.end(), uniformDeclaration);
+         it != std::sregex_iterator(); ++it)
         uniforms.push_back((*it)[1]);
     return true;
 }
@@ -148,7 +151,8 @@ bool Shader::Impl::compile() {
             program.name = glCreateProgram();
             glAttachShader(program.name, vs);
             glAttachShader(program.name, fs);
-            for (GLuint a = 0; a < 4; ++a) glBindAttribLocation(program.name, a, attributeNames[a]);
+            for (GLuint a = 0; a < 4; ++a)
+                glBindAttribLocation(program.name, a, attributeNames[a]);
             glLinkProgram(program.name);
             GLint ok = 0;
             glGetProgramiv(program.name, GL_LINK_STATUS, &ok);

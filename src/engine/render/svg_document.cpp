@@ -18,8 +18,8 @@ SvgDocument::~SvgDocument() = default;
 
 std::unique_ptr<SvgDocument> SvgDocument::parse(std::string_view bytes, std::string& error) {
     GError* failure = nullptr;
-    RsvgHandle* rsvg =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), gsize(bytes.size()), &failure);
+    RsvgHandle* rsvg = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()),
+                                                 gsize(bytes.size()), &failure);
     if (!rsvg) {
         error = failure ? failure->message : "not an SVG document";
         if (failure) g_error_free(failure);

@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 glm::vec4 unpack(uint32_t p) {
-    return glm::vec4(float(p & 0xffu), float((p >> 8) & 0xffu), float((p >> 16) & 0xffu), float(p >> 24)) / 255.0f;
+    return glm::vec4(float(p & 0xffu), float((p >> 8) & 0xffu), float((p >> 16) & 0xffu), float(p >> 24)) /
+           255.0f;
 }
 
 int wrapIndex(int i, int size, TextureWrap wrap) {
@@ -20,9 +21,12 @@ int wrapIndex(int i, int size, TextureWrap wrap) {
 
 GLint minFilterOf(TextureFilter f) {
     switch (f) {
-    case TextureFilter::Point: return GL_NEAREST;
-    case TextureFilter::Trilinear: return GL_LINEAR_MIPMAP_LINEAR;
-    case TextureFilter::Bilinear: break;
+    case TextureFilter::Point:
+        return GL_NEAREST;
+    case TextureFilter::Trilinear:
+        return GL_LINEAR_MIPMAP_LINEAR;
+    case TextureFilter::Bilinear:
+        break;
     }
     return GL_LINEAR;
 }
@@ -43,7 +47,9 @@ Texture::Impl& Texture::impl() const {
     return *impl_;
 }
 
-unsigned Texture::glName() const { return impl().ensure(*this); }
+unsigned Texture::glName() const {
+    return impl().ensure(*this);
+}
 
 void Texture::setPixels(int width, int height, std::vector<uint32_t> pixels) {
     width_ = std::max(width, 0);
@@ -60,7 +66,8 @@ bool Texture::sample(glm::vec2 uv, glm::vec4& colour) const {
     int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
     float tx = fx - float(x0), ty = fy - float(y0);
     auto at = [&](int x, int y) {
-        return unpack(pixels_[size_t(wrapIndex(y, height_, wrap)) * size_t(width_) + size_t(wrapIndex(x, width_, wrap))]);
+        return unpack(pixels_[size_t(wrapIndex(y, height_, wrap)) * size_t(width_) +
+                              size_t(wrapIndex(x, width_, wrap))]);
     };
     glm::vec4 bottom = glm::mix(at(x0, y0), at(x0 + 1, y0), tx);
     glm::vec4 top = glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
@@ -72,7 +79,9 @@ bool Texture::saveJpeg(const std::string& file, int quality) const {
     return image_file::writeJpeg(file, width_, height_, pixels_, quality);
 }
 
-bool Texture::savePng(const std::string& file) const { return image_file::writePng(file, width_, height_, pixels_); }
+bool Texture::savePng(const std::string& file) const {
+    return image_file::writePng(file, width_, height_, pixels_);
+}
 
 GLuint Texture::Impl::ensure(const Texture& owner) {
     if (gl::generation() == 0) return 0;
@@ -87,15 +96,15 @@ GLuint Texture::Impl::ensure(const Texture& owner) {
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
         const void* data = owner.pixels_.empty() ? nullptr : owner.pixels_.data();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(owner.width_, 1), std::max(owner.height_, 1), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, data);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(owner.width_, 1), std::max(owner.height_, 1), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, data);
         dirty = false;
         paramsSet = false;
     } else if (dirty) {
         glBindTexture(GL_TEXTURE_2D, name);
         if (!owner.pixels_.empty())
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, owner.width_, owner.height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         owner.pixels_.data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, owner.width_, owner.height_, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, owner.pixels_.data());
         dirty = false;
         paramsSet = false;
     }
@@ -111,7 +120,8 @@ void Texture::Impl::applyParams(const Texture& owner) {
     glBindTexture(GL_TEXTURE_2D, name);
     if (filter == TextureFilter::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilterOf(filter));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                    filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);
     GLint w = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
@@ -146,7 +156,8 @@ bool Texture::Impl::makeTargets(RenderTexture& owner) {
         if (owner.depthBits() > 0) {
             glGenRenderbuffers(1, &msDepth);
             glBindRenderbuffer(GL_RENDERBUFFER, msDepth);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, wanted, depthFormat, owner.width(), owner.height());
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, wanted, depthFormat, owner.width(),
+                                             owner.height());
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth);
         }
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
@@ -178,8 +189,8 @@ void Texture::Impl::resolve(RenderTexture& owner) {
     if (!msFbo || !gl::owns(generation)) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
-    glBlitFramebuffer(0, 0, owner.width(), owner.height(), 0, 0, owner.width(), owner.height(), GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(0, 0, owner.width(), owner.height(), 0, 0, owner.width(), owner.height(),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

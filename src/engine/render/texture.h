@@ -100,4 +100,9 @@ public:
     bool empty() const;
 };
 
+class Resources;
+/// Lets content load pictures by path: "art/zubo.svg", or a name ("zubo") looked for as art/zubo.svg and
+/// art/zubo.png. Needs no renderer, so pictures have sizes in worlds that do not draw.
+void registerRenderAssets(Resources& resources);
+
 } // namespace engine
