@@ -92,10 +92,34 @@ TEST_F(Pictures, BrokenFilesAreLoggedByNameAndShowNothing) {
     EXPECT_EQ(graphics->lastFrame().drawCalls, 0);
 }
 
-TEST_F(Pictures, ContentLoadsPicturesByPath) {
-    auto* byPath = world->resources().load<Picture>("art/../tests/nothing.svg");
-    EXPECT_EQ(byPath, nullptr);
-    EXPECT_FALSE(takeErrors().empty());
+class ContentPictures : public RenderTest {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("zubotale-art-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder / "art");
+        std::filesystem::copy_file(renderData("disc.svg"), folder / "art" / "dot.svg");
+        contentFolder = folder;
+        RenderTest::SetUp();
+    }
+    void TearDown() override {
+        RenderTest::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(ContentPictures, LoadByFileOrByName) {
+    auto* byFile = world->resources().load<Picture>("art/dot.svg");
+    auto* byName = world->resources().load<Picture>("dot");
+    ASSERT_TRUE(byFile);
+    ASSERT_TRUE(byName);
+    EXPECT_EQ(byFile->size, glm::vec2(1, 1));
+    EXPECT_EQ(byName->opaqueBounds, byFile->opaqueBounds);
+    EXPECT_EQ(world->resources().load<Picture>("art/dot.svg"), byFile);
+    EXPECT_EQ(byFile->type().name(), "Picture");
+    EXPECT_TRUE(takeErrors().empty());
+    EXPECT_EQ(world->resources().load<Picture>("missing"), nullptr);
+    EXPECT_EQ(takeErrors().size(), 1u);
 }
 
 } // namespace
