@@ -19,7 +19,8 @@ public:
     /// Called once after all fields of the asset (and those it refers to) are read.
     virtual void loaded() {}
 
-    const Type& type() const override { return *type_; }
+    /// An asset made at run time has no type set by the loader: its class's is used.
+    const Type& type() const override { return type_ ? *type_ : TypeRegistry::get(typeid(*this)); }
 
 private:
     friend class Resources;
