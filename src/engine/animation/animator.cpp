@@ -62,6 +62,7 @@ struct Animator::Impl {
         if (c != bound) {
             bound = c;
             bindings.clear();
+            hooksFound = false;
             resetToDefaults();
         } else if (resetPending) {
             resetToDefaults();

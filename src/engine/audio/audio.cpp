@@ -27,6 +27,25 @@ std::unique_ptr<AudioMixer> gameMixer() {
     return mixer;
 }
 
+/// Clips are named in content by their file under sound/, without the extension: "bark" is sound/bark.ogg.
+std::unique_ptr<Reflected> loadClip(Resources& resources, std::string_view name) {
+    for (const char* extension : {".ogg", ".wav"}) {
+        std::string file = "sound/" + std::string(name) + extension;
+        if (!resources.exists(file)) continue;
+        auto bytes = resources.readFile(file);
+        if (!bytes) return nullptr;
+        auto clip = std::make_unique<AudioClip>();
+        std::string error;
+        if (!clip->decode(std::move(*bytes), error)) {
+            resources.report({file, "", error});
+            return nullptr;
+        }
+        return clip;
+    }
+    resources.report({"sound/" + std::string(name) + ".ogg", "", "no such sound"});
+    return nullptr;
+}
+
 } // namespace
 
 Audio::Impl::Impl(World& w, AudioOutput output)
@@ -121,9 +140,12 @@ Audio& installAudio(World& world, AudioOutput output) {
     auto module = std::make_unique<Audio>(world, output);
     Audio& audio = *module;
     world.addModule(typeid(Audio), std::move(module));
+    if (!world.hasResources()) return audio;
+    Resources& resources = world.resources();
+    resources.registerLoader(Type::of<AudioClip>(), loadClip);
     const char* mixerRecord = "Audio/Mixer";
-    if (world.hasResources() && world.resources().exists(std::string("Resources/") + mixerRecord + ".json"))
-        audio.setMixer(world.resources().load<AudioMixer>(mixerRecord));
+    if (resources.exists(std::string("Resources/") + mixerRecord + ".json"))
+        audio.setMixer(resources.load<AudioMixer>(mixerRecord));
     return audio;
 }
 

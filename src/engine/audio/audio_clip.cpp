@@ -2,21 +2,12 @@
 
 #include "engine/audio/clip_data.h"
 #include "engine/audio/sound_reader.h"
-#include "engine/content/asset_importer.h"
 
 namespace engine {
 namespace {
 
 /// Longer clips (music, ambience) stay encoded and are decoded while they play.
 constexpr float streamLongerThan = 8;
-
-std::unique_ptr<Asset> importClip(std::string bytes, std::string& error) {
-    auto clip = std::make_unique<AudioClip>();
-    if (!clip->decode(std::move(bytes), error)) return nullptr;
-    return clip;
-}
-
-const ImporterRegistrar clipImporter(typeid(AudioClip), {"sound", {".ogg", ".wav"}, importClip});
 
 } // namespace
 
