@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/content/resources.h"
 #include "engine/scene/world.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,7 @@ using namespace engine;
 
 namespace {
 
-/// A sine tone written as a WAV file and read back as a clip, the way content sounds are.
-std::unique_ptr<AudioClip> toneClip(float seconds, int frequency = 22050, float hertz = 440) {
-    auto file = std::filesystem::temp_directory_path() /
-                ("zubotale-tone-" + std::to_string(::getpid()) + "-" + std::to_string(seconds) + ".wav");
+void writeTone(const std::filesystem::path& file, float seconds, int frequency = 22050, float hertz = 440) {
     SF_INFO info{};
     info.samplerate = frequency;
     info.channels = 1;
@@ -28,6 +26,13 @@ std::unique_ptr<AudioClip> toneClip(float seconds, int frequency = 22050, float 
         samples[i] = 0.5f * std::sin(2 * 3.14159265f * hertz * i / frequency);
     sf_writef_float(out, samples.data(), sf_count_t(samples.size()));
     sf_close(out);
+}
+
+/// A sine tone written as a WAV file and read back as a clip, the way content sounds are.
+std::unique_ptr<AudioClip> toneClip(float seconds) {
+    auto file = std::filesystem::temp_directory_path() /
+                ("zubotale-tone-" + std::to_string(::getpid()) + "-" + std::to_string(seconds) + ".wav");
+    writeTone(file, seconds);
     std::ifstream in(file, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
@@ -195,6 +200,37 @@ TEST(AudioSilent, RunsItsClocksWithNoDeviceAndAtTimeScaleZero) {
     EXPECT_FALSE(s.isPlaying());
     audio.playClipAtPoint(tone.get(), {0, 0, 0});
     world.runFrames(2);
+}
+
+TEST(AudioContent, SoundsLoadByNameAndTheMixerFromItsRecord) {
+    auto folder = std::filesystem::temp_directory_path() / ("zubotale-sounds-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "sound");
+    std::filesystem::create_directories(folder / "Resources/Audio");
+    std::filesystem::copy_file(std::filesystem::path(ZUBOTALE_SOURCE_DIR) /
+                                   "content/Resources/Audio/Mixer.json",
+                               folder / "Resources/Audio/Mixer.json");
+    writeTone(folder / "sound/bark.wav", 0.25f);
+    std::ofstream(folder / "sound/broken.ogg") << "OggS and then nothing";
+    {
+        auto resources = std::make_shared<Resources>(folder);
+        World world({resources});
+        Audio& audio = installAudio(world, AudioOutput::Silent);
+        EXPECT_EQ(audio.mixer().path(), "Audio/Mixer");
+        EXPECT_TRUE(audio.mixer().setFloat("inGameMusicVolume", -3));
+        EXPECT_EQ(audio.mixer().gain("InGameMusic"),
+                  audio.mixer().gain("Music") * std::pow(10.0f, -3.0f / 20));
+
+        auto* bark = resources->load<AudioClip>("bark");
+        ASSERT_NE(bark, nullptr);
+        EXPECT_NEAR(bark->length(), 0.25f, 1e-4f);
+        EXPECT_EQ(resources->load<AudioClip>("bark"), bark);
+        size_t errorsBefore = resources->errors().size();
+        EXPECT_EQ(resources->load<AudioClip>("broken"), nullptr);
+        EXPECT_EQ(resources->load<AudioClip>("missing"), nullptr);
+        ASSERT_EQ(resources->errors().size(), errorsBefore + 2);
+        EXPECT_EQ(resources->errors()[errorsBefore].file, "sound/broken.ogg");
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(AudioClipDecode, RefusesWhatIsNoSound) {
