@@ -134,7 +134,7 @@ public:
     }
 
     /// A property `x` is `x()` and `setX()`; it is set through the setter, so its side effects run.
-    template <class G, class S, class V>
+    template <class G, class V>
     TypeBuilder& property(std::string name, G (T::*getter)() const, void (T::*setter)(V)) {
         using F = std::decay_t<V>;
         Field f;
