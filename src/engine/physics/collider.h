@@ -31,9 +31,9 @@ struct ContactPoint {
 
 /// A collision as seen by one side.
 struct Collision {
-    Collider* collider = nullptr; ///< the other side's collider
+    Collider* collider = nullptr;      ///< the other side's collider
     Collider* otherCollider = nullptr; ///< this side's collider
-    Body* body = nullptr; ///< the other side's body, may be absent
+    Body* body = nullptr;              ///< the other side's body, may be absent
     glm::vec2 relativeVelocity{0};
     std::vector<ContactPoint> contacts;
 };
