@@ -12,6 +12,7 @@
 namespace engine {
 
 class Material;
+class Camera;
 
 enum class ClearMode { Colour, Depth, Nothing };
 

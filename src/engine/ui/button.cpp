@@ -7,7 +7,9 @@ ENGINE_TYPE(Button, engine::Selectable) {
     type.operation("submit", &Button::submit);
 }
 
-unsigned Button::pointerEvents() const { return Selectable::pointerEvents() | Click; }
+unsigned Button::pointerEvents() const {
+    return Selectable::pointerEvents() | Click;
+}
 
 void Button::pointerClick(const PointerPtr& p) {
     if (p->button != 0 || !interactableNow()) return;

@@ -38,13 +38,18 @@ RectTransform& Canvas::rect() const {
     throw MissingReference(describe() + " has no RectTransform");
 }
 
-Canvas* Canvas::of(const Object& o) { return o.componentInParent<Canvas>(); }
+Canvas* Canvas::of(const Object& o) {
+    return o.componentInParent<Canvas>();
+}
 
-bool Canvas::isRoot() const { return !(object().parent() && of(*object().parent())); }
+bool Canvas::isRoot() const {
+    return !(object().parent() && of(*object().parent()));
+}
 
 Canvas& Canvas::rootCanvas() {
     Canvas* root = this;
-    while (!root->isRoot()) root = of(*root->object().parent());
+    while (!root->isRoot())
+        root = of(*root->object().parent());
     return *root;
 }
 

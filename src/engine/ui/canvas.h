@@ -81,7 +81,8 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
-    /// The product of this and the enclosing groups (each clamped to 0..1), up to one that ignores its parents.
+    /// The product of this and the enclosing groups (each clamped to 0..1), up to one that ignores its
+    /// parents.
     static float alphaOf(const Object& o);
     static bool interactableAt(const Object& o);
     static bool blocksRaycastsAt(const Object& o);

@@ -1,7 +1,7 @@
 #pragma once
 // The graphics of one canvas in drawing order: depth first in hierarchy order, later ones on top. Nested
-// canvases are left to themselves; inactive objects and disabled graphics are skipped. Each graphic comes with
-// the masks that clip it.
+// canvases are left to themselves; inactive objects and disabled graphics are skipped. Each graphic comes
+// with the masks that clip it.
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -27,7 +27,8 @@ private:
         if (masking) masks.push_back(mask);
         for (Graphic* g : o.components<Graphic>())
             if (g->enabled()) visit(*g, masks);
-        for (Object* child : o.children()) walk(*child, canvas, masks, visit);
+        for (Object* child : o.children())
+            walk(*child, canvas, masks, visit);
         if (masking) masks.pop_back();
     }
 };

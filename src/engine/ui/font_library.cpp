@@ -13,7 +13,8 @@ namespace engine {
 
 namespace {
 
-constexpr std::array bucketSizes{8, 10, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96, 112, 128, 160, 192, 224, 256};
+constexpr std::array bucketSizes{8,  10, 12, 14, 16, 18, 20,  24,  28,  32,  36,  40,
+                                 48, 56, 64, 72, 80, 96, 112, 128, 160, 192, 224, 256};
 constexpr int maxAtlasHeight = 4096;
 constexpr int glyphGap = 1; ///< empty pixels between glyphs, so bilinear reads do not bleed
 
@@ -37,7 +38,9 @@ std::string findFontFile(bool bold) {
     return file;
 }
 
-TTF_Font* ttf(void* f) { return static_cast<TTF_Font*>(f); }
+TTF_Font* ttf(void* f) {
+    return static_cast<TTF_Font*>(f);
+}
 
 } // namespace
 
@@ -49,7 +52,9 @@ FontFace::FontFace(void* font, int pixelSize) : font_(font), pixelSize_(pixelSiz
     pixels_.assign(size_t(width_) * size_t(height_px_), 0);
 }
 
-FontFace::~FontFace() { TTF_CloseFont(ttf(font_)); }
+FontFace::~FontFace() {
+    TTF_CloseFont(ttf(font_));
+}
 
 float FontFace::kerning(char32_t a, char32_t b) const {
     return float(TTF_GetFontKerningSizeGlyphs32(ttf(font_), Uint32(a), Uint32(b)));
@@ -70,7 +75,8 @@ const Glyph& FontFace::glyph(char32_t c) {
     // reaches back.
     int left = argb->w, right = -1, top = argb->h, bottom = -1;
     for (int y = 0; y < argb->h; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x)
             if (row[x] >> 24) {
                 left = std::min(left, x), right = std::max(right, x);
@@ -110,10 +116,13 @@ void FontFace::place(Glyph& g, const void* surface, int cropX, int cropY) {
     g.atlas.x = shelfX_;
     g.atlas.y = shelfY_;
     for (int row = 0; row < h; ++row) {
-        auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + (cropY + row) * s->pitch);
+        auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                      (cropY + row) * s->pitch);
         // Atlas rows count from the bottom; the glyph's top row goes highest.
         uint32_t* dst = &pixels_[size_t(shelfY_ + h - 1 - row) * size_t(width_) + size_t(shelfX_)];
-        for (int x = 0; x < w; ++x) dst[x] = (src[cropX + x] & 0xff000000u) | 0x00ffffffu;
+        // White ink, premultiplied: every channel is the coverage.
+        for (int x = 0; x < w; ++x)
+            dst[x] = (src[cropX + x] >> 24) * 0x01010101u;
     }
     shelfX_ += w + glyphGap;
     shelfHeight_ = std::max(shelfHeight_, h);
@@ -147,7 +156,8 @@ FontLibrary::FontLibrary() {
     regularFile_ = findFontFile(false);
     boldFile_ = findFontFile(true);
     if (boldFile_.empty()) boldFile_ = regularFile_;
-    if (regularFile_.empty()) log::error("no font found for the interface (looked for Comfortaa, then any sans)");
+    if (regularFile_.empty())
+        log::error("no font found for the interface (looked for Comfortaa, then any sans)");
 }
 
 FontLibrary::~FontLibrary() {

@@ -25,10 +25,13 @@ void UiMesh::clear() {
 
 void UiMesh::addQuad(Rect r, Colour8 c, glm::vec4 uvRect) {
     auto first = uint32_t(positions.size());
-    positions.insert(positions.end(), {{r.x, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0},
+    positions.insert(positions.end(), {{r.x, r.y, 0},
+                                       {r.x, r.y + r.height, 0},
+                                       {r.x + r.width, r.y + r.height, 0},
                                        {r.x + r.width, r.y, 0}});
     colours.insert(colours.end(), 4, c);
-    uv.insert(uv.end(), {{uvRect.x, uvRect.y}, {uvRect.x, uvRect.w}, {uvRect.z, uvRect.w}, {uvRect.z, uvRect.y}});
+    uv.insert(uv.end(),
+              {{uvRect.x, uvRect.y}, {uvRect.x, uvRect.w}, {uvRect.z, uvRect.w}, {uvRect.z, uvRect.y}});
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
@@ -47,7 +50,9 @@ void Graphic::populateMesh(UiMesh& mesh) const {
     mesh.addQuad(rectTransform().rect(), toColour8(colour));
 }
 
-bool Graphic::raycastHit(glm::vec2) const { return true; }
+bool Graphic::raycastHit(glm::vec2) const {
+    return true;
+}
 
 const UiMesh& Graphic::mesh() {
     Rect r = rectTransform().rect();
@@ -64,9 +69,13 @@ void Graphic::wake() {
     if (!component<RectTransform>()) object().add<RectTransform>();
 }
 
-void Graphic::enable() { markDirty(); }
+void Graphic::enable() {
+    markDirty();
+}
 
-void Graphic::disable() { markDirty(); }
+void Graphic::disable() {
+    markDirty();
+}
 
 RectTransform& RectMask::rectTransform() const {
     if (auto* r = component<RectTransform>()) return *r;

@@ -36,8 +36,12 @@ void GridLayoutGroup::calculateVertical() {
     setTotals(1, height, height, 0);
 }
 
-void GridLayoutGroup::placeHorizontal() { placeAlong(0); }
-void GridLayoutGroup::placeVertical() { placeAlong(1); }
+void GridLayoutGroup::placeHorizontal() {
+    placeAlong(0);
+}
+void GridLayoutGroup::placeVertical() {
+    placeAlong(1);
+}
 
 void GridLayoutGroup::placeAlong(int axis) {
     auto children = layoutChildren();

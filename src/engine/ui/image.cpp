@@ -14,13 +14,16 @@ ENGINE_TYPE(Image, engine::Graphic) {
     type.field("fillAmount", &Image::fillAmount);
 }
 
-ENGINE_TYPE(RawImage, engine::Graphic) { type.field("uvRect", &RawImage::uvRect); }
+ENGINE_TYPE(RawImage, engine::Graphic) {
+    type.field("uvRect", &RawImage::uvRect);
+}
 
 Rect Image::pictureRect() const {
     Rect r = rectTransform().rect();
     if (!preserveAspect || !picture || picture->size.x <= 0 || picture->size.y <= 0) return r;
     float aspect = picture->size.x / picture->size.y;
-    glm::vec2 size = r.width / r.height > aspect ? glm::vec2(r.height * aspect, r.height) : glm::vec2(r.width, r.width / aspect);
+    glm::vec2 size = r.width / r.height > aspect ? glm::vec2(r.height * aspect, r.height)
+                                                 : glm::vec2(r.width, r.width / aspect);
     glm::vec2 pivot = rectTransform().pivot();
     // The spare room is shared out as the pivot says, so a picture pinned left stays left.
     return {r.x + (r.width - size.x) * pivot.x, r.y + (r.height - size.y) * pivot.y, size.x, size.y};
@@ -48,10 +51,12 @@ void Image::populateMesh(UiMesh& mesh) const {
         mesh.addQuad(r, c, uv);
         break;
     case Fill::Horizontal:
-        mesh.addQuad({r.x, r.y, r.width * amount, r.height}, c, {uv.x, uv.y, mathf::lerp(uv.x, uv.z, amount), uv.w});
+        mesh.addQuad({r.x, r.y, r.width * amount, r.height}, c,
+                     {uv.x, uv.y, mathf::lerp(uv.x, uv.z, amount), uv.w});
         break;
     case Fill::Vertical:
-        mesh.addQuad({r.x, r.y, r.width, r.height * amount}, c, {uv.x, uv.y, uv.z, mathf::lerp(uv.y, uv.w, amount)});
+        mesh.addQuad({r.x, r.y, r.width, r.height * amount}, c,
+                     {uv.x, uv.y, uv.z, mathf::lerp(uv.y, uv.w, amount)});
         break;
     case Fill::Radial:
         addRadialFill(mesh, r, c, uv);
@@ -83,11 +88,14 @@ void Image::addRadialFill(UiMesh& mesh, Rect r, Colour8 c, glm::vec4 uv) const {
         mesh.positions.push_back({p, 0});
         mesh.colours.push_back(c);
         mesh.uv.push_back(toUv(p));
-        if (i > 0) mesh.indices.insert(mesh.indices.end(), {first, first + uint32_t(i), first + uint32_t(i) + 1});
+        if (i > 0)
+            mesh.indices.insert(mesh.indices.end(), {first, first + uint32_t(i), first + uint32_t(i) + 1});
     }
 }
 
-const Texture* Image::mainTexture() const { return picture ? texture_ : nullptr; }
+const Texture* Image::mainTexture() const {
+    return picture ? texture_ : nullptr;
+}
 
 void RawImage::populateMesh(UiMesh& mesh) const {
     mesh.clear();

@@ -87,20 +87,26 @@ float layoutSize(const RectTransform& r, int axis, SizeKind kind) {
 
 } // namespace
 
-float minSize(const RectTransform& r, int axis) { return layoutSize(r, axis, SizeKind::Min); }
+float minSize(const RectTransform& r, int axis) {
+    return layoutSize(r, axis, SizeKind::Min);
+}
 
 float preferredSize(const RectTransform& r, int axis) {
     return std::max(minSize(r, axis), layoutSize(r, axis, SizeKind::Preferred));
 }
 
-float flexibleSize(const RectTransform& r, int axis) { return layoutSize(r, axis, SizeKind::Flexible); }
+float flexibleSize(const RectTransform& r, int axis) {
+    return layoutSize(r, axis, SizeKind::Flexible);
+}
 
 void LayoutElement::markDirty() {
     if (Ui* ui = uiOf(world()))
         if (auto* r = component<RectTransform>()) ui->impl().markLayoutDirty(*r);
 }
 
-RectTransform& LayoutGroup::rectTransform() const { return rectOf(*this); }
+RectTransform& LayoutGroup::rectTransform() const {
+    return rectOf(*this);
+}
 
 std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
     std::vector<RectTransform*> out;
@@ -119,8 +125,12 @@ void LayoutGroup::markDirty() {
         if (auto* r = component<RectTransform>()) ui->impl().markLayoutDirty(*r);
 }
 
-void LayoutGroup::enable() { markDirty(); }
-void LayoutGroup::disable() { markDirty(); }
+void LayoutGroup::enable() {
+    markDirty();
+}
+void LayoutGroup::disable() {
+    markDirty();
+}
 
 void LayoutGroup::setTotals(int axis, float min, float preferred, float flexible) {
     totalMin_[axis] = min;
@@ -161,6 +171,8 @@ void ContentSizeFitter::enable() {
         if (auto* r = component<RectTransform>()) ui->impl().markLayoutDirty(*r);
 }
 
-void ContentSizeFitter::disable() { enable(); }
+void ContentSizeFitter::disable() {
+    enable();
+}
 
 } // namespace engine

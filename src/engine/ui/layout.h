@@ -53,7 +53,9 @@ protected:
     float startOffset(int axis, float requiredSpaceWithoutPadding) const;
     /// The alignment along an axis: 0 left or top, 0.5 centre, 1 right or bottom.
     float alignmentOnAxis(int axis) const;
-    float paddingOnAxis(int axis) const { return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom; }
+    float paddingOnAxis(int axis) const {
+        return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    }
     float totalMin_[2]{}, totalPreferred_[2]{}, totalFlexible_[2]{};
 };
 
@@ -119,7 +121,7 @@ float minSize(const RectTransform& r, int axis);
 float preferredSize(const RectTransform& r, int axis);
 float flexibleSize(const RectTransform& r, int axis);
 
-/// The interface module: layout, canvas raycasting and drawing of canvases.
+/// The interface module: layout, canvas sizes, and the drawing of canvases that the renderer calls for.
 class Ui : public Module {
 public:
     explicit Ui(World& world);
@@ -134,7 +136,6 @@ public:
     glm::vec2 screenSize() const;
     void setScreenSize(glm::vec2 pixels) { screenSize_ = pixels; }
     void afterLateFrame() override;
-    void render() override;
     void forget(Object& object) override;
     struct Impl;
     Impl& impl() const { return *impl_; }

@@ -33,10 +33,18 @@ LinearLayoutGroup::ChildSizes LinearLayoutGroup::childSizes(RectTransform& child
     return s;
 }
 
-void LinearLayoutGroup::calculateHorizontal() { calculateAlong(0); }
-void LinearLayoutGroup::calculateVertical() { calculateAlong(1); }
-void LinearLayoutGroup::placeHorizontal() { placeAlong(0); }
-void LinearLayoutGroup::placeVertical() { placeAlong(1); }
+void LinearLayoutGroup::calculateHorizontal() {
+    calculateAlong(0);
+}
+void LinearLayoutGroup::calculateVertical() {
+    calculateAlong(1);
+}
+void LinearLayoutGroup::placeHorizontal() {
+    placeAlong(0);
+}
+void LinearLayoutGroup::placeVertical() {
+    placeAlong(1);
+}
 
 void LinearLayoutGroup::calculateAlong(int axis) {
     float pad = paddingOnAxis(axis);

@@ -97,9 +97,13 @@ void RectTransform::setSizeDelta(glm::vec2 v) {
     apply();
 }
 
-glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
+glm::vec2 RectTransform::offsetMin() const {
+    return anchoredPosition() - sizeDelta_ * pivot_;
+}
 
-glm::vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (glm::vec2(1) - pivot_); }
+glm::vec2 RectTransform::offsetMax() const {
+    return anchoredPosition() + sizeDelta_ * (glm::vec2(1) - pivot_);
+}
 
 void RectTransform::setOffsetMin(glm::vec2 v) {
     glm::vec2 change = v - offsetMin();
@@ -211,7 +215,8 @@ Rect RectTransform::pixelAdjustedRect() const {
     if (!canvas || canvas->mode != CanvasMode::Overlay) return r;
     // Over an overlay canvas world units are screen pixels.
     const Transform& t = transform();
-    glm::vec3 low = t.transformPoint({r.x, r.y, 0}), high = t.transformPoint({r.x + r.width, r.y + r.height, 0});
+    glm::vec3 low = t.transformPoint({r.x, r.y, 0}),
+              high = t.transformPoint({r.x + r.width, r.y + r.height, 0});
     glm::vec2 lowLocal(t.inverseTransformPoint({std::round(low.x), std::round(low.y), low.z}));
     glm::vec2 highLocal(t.inverseTransformPoint({std::round(high.x), std::round(high.y), high.z}));
     return {lowLocal.x, lowLocal.y, highLocal.x - lowLocal.x, highLocal.y - lowLocal.y};

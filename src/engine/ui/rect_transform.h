@@ -32,7 +32,7 @@ public:
     glm::vec2 anchorMin() const { return anchorMin_; }
     glm::vec2 anchorMax() const { return anchorMax_; }
     glm::vec2 pivot() const { return pivot_; }
-    glm::vec2 anchoredPosition() const { return anchoredPosition_; }
+    glm::vec2 anchoredPosition() const;
     glm::vec2 sizeDelta() const { return sizeDelta_; }
     void setAnchorMin(glm::vec2 v);
     void setAnchorMax(glm::vec2 v);

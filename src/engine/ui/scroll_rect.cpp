@@ -135,11 +135,17 @@ void ScrollRect::setNormalizedPosition(glm::vec2 p) {
     setNormalizedAlong(1, p.y);
 }
 
-void ScrollRect::setHorizontalNormalizedPosition(float v) { setNormalizedAlong(0, v); }
+void ScrollRect::setHorizontalNormalizedPosition(float v) {
+    setNormalizedAlong(0, v);
+}
 
-void ScrollRect::setVerticalNormalizedPosition(float v) { setNormalizedAlong(1, v); }
+void ScrollRect::setVerticalNormalizedPosition(float v) {
+    setNormalizedAlong(1, v);
+}
 
-unsigned ScrollRect::pointerEvents() const { return PotentialDrag | BeginDrag | Drag | EndDrag | Scroll; }
+unsigned ScrollRect::pointerEvents() const {
+    return PotentialDrag | BeginDrag | Drag | EndDrag | Scroll;
+}
 
 void ScrollRect::potentialDrag(const PointerPtr& p) {
     // A finger on moving content stops it.
@@ -149,7 +155,8 @@ void ScrollRect::potentialDrag(const PointerPtr& p) {
 void ScrollRect::beginDrag(const PointerPtr& p) {
     if (p->button != 0 || !activeAndEnabled() || !content) return;
     Canvas* canvas = Canvas::of(object());
-    if (!viewRect().screenToLocal(p->position, canvas ? canvas->eventCamera() : nullptr, dragStartLocal_)) return;
+    if (!viewRect().screenToLocal(p->position, canvas ? canvas->eventCamera() : nullptr, dragStartLocal_))
+        return;
     dragStartContent_ = content->anchoredPosition();
     dragging_ = true;
 }
@@ -195,7 +202,8 @@ void ScrollRect::enable() {
     if (Scrollbar* h = horizontalScrollbar.get())
         horizontalListener_ = h->onValueChanged.add(*this, [this](float v) { setNormalizedAlong(0, v); });
     if (Scrollbar* v = verticalScrollbar.get())
-        verticalListener_ = v->onValueChanged.add(*this, [this](float value) { setNormalizedAlong(1, value); });
+        verticalListener_ =
+            v->onValueChanged.add(*this, [this](float value) { setNormalizedAlong(1, value); });
     hasPrev_ = false;
 }
 
@@ -231,8 +239,8 @@ void ScrollRect::lateFrame() {
             if (movementType == MovementType::Elastic && offset[axis] != 0) {
                 // Spring back to the edge.
                 float speed = velocity[axis];
-                position[axis] = mathf::smoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity,
-                                                   std::numeric_limits<float>::infinity(), dt);
+                position[axis] = mathf::smoothDamp(position[axis], position[axis] + offset[axis], speed,
+                                                   elasticity, std::numeric_limits<float>::infinity(), dt);
                 velocity[axis] = std::abs(speed) < restingSpeed ? 0 : speed;
             } else if (inertia) {
                 velocity[axis] *= std::pow(decelerationRate, dt);
@@ -242,7 +250,8 @@ void ScrollRect::lateFrame() {
                 velocity[axis] = 0;
             }
         }
-        if (movementType == MovementType::Clamped) position += offsetFor(position - content->anchoredPosition());
+        if (movementType == MovementType::Clamped)
+            position += offsetFor(position - content->anchoredPosition());
         setContentPosition(position);
     }
     if (dragging_ && inertia && dt > 0) {

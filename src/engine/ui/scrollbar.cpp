@@ -21,9 +21,13 @@ constexpr float moveStep = 0.1f;
 
 } // namespace
 
-void Scrollbar::setValue(float v) { set(v, true); }
+void Scrollbar::setValue(float v) {
+    set(v, true);
+}
 
-void Scrollbar::setValueWithoutNotify(float v) { set(v, false); }
+void Scrollbar::setValueWithoutNotify(float v) {
+    set(v, false);
+}
 
 void Scrollbar::set(float v, bool notify) {
     v = mathf::clamp01(v);
@@ -50,7 +54,9 @@ void Scrollbar::updateHandle() {
     handle->setAnchorMax(high);
 }
 
-unsigned Scrollbar::pointerEvents() const { return Selectable::pointerEvents() | BeginDrag | Drag; }
+unsigned Scrollbar::pointerEvents() const {
+    return Selectable::pointerEvents() | BeginDrag | Drag;
+}
 
 void Scrollbar::valueFromPointer(const PointerPtr& p) {
     RectTransform* track = trackOf(handleRect);

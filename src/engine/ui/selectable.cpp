@@ -25,7 +25,9 @@ ENGINE_TYPE(Selectable, engine::Component) {
 
 namespace {
 
-PointerEvents* pointerEventsOf(World& w) { return w.findModule<PointerEvents>(); }
+PointerEvents* pointerEventsOf(World& w) {
+    return w.findModule<PointerEvents>();
+}
 
 glm::vec3 centreOf(const Selectable& s) {
     if (auto* r = s.component<RectTransform>()) return s.transform().transformPoint({r->rect().center(), 0});
@@ -43,7 +45,9 @@ void Selectable::select() {
     if (PointerEvents* events = pointerEventsOf(world())) events->setSelected(&object());
 }
 
-bool Selectable::interactableNow() const { return interactable && CanvasGroup::interactableAt(object()); }
+bool Selectable::interactableNow() const {
+    return interactable && CanvasGroup::interactableAt(object());
+}
 
 glm::vec4 Selectable::stateColour() const {
     if (!interactableNow()) return disabledColour;
@@ -66,7 +70,9 @@ void Selectable::disable() {
     if (Graphic* g = targetGraphic.get()) g->setTint(normalColour);
 }
 
-unsigned Selectable::pointerEvents() const { return Down | Up | Enter | Exit; }
+unsigned Selectable::pointerEvents() const {
+    return Down | Up | Enter | Exit;
+}
 
 void Selectable::pointerDown(const PointerPtr& p) {
     if (p->button != 0 || !interactableNow()) return;
@@ -78,9 +84,13 @@ void Selectable::pointerUp(const PointerPtr& p) {
     if (p->button == 0) pressed_ = false;
 }
 
-void Selectable::pointerEnter(const PointerPtr&) { hovered_ = true; }
+void Selectable::pointerEnter(const PointerPtr&) {
+    hovered_ = true;
+}
 
-void Selectable::pointerExit(const PointerPtr&) { hovered_ = false; }
+void Selectable::pointerExit(const PointerPtr&) {
+    hovered_ = false;
+}
 
 Selectable* Selectable::findSelectable(glm::ivec2 direction) const {
     using Mode = Navigation::Mode;
@@ -111,7 +121,8 @@ Selectable* Selectable::findAutomatic(glm::ivec2 direction) const {
     Selectable* farthestBehind = nullptr;
     float bestScore = 0, behindScore = 0;
     for (Selectable* other : world().findAll<Selectable>()) {
-        if (other == this || !other->interactableNow() || other->navigation.mode == Navigation::Mode::None) continue;
+        if (other == this || !other->interactableNow() || other->navigation.mode == Navigation::Mode::None)
+            continue;
         glm::vec3 offset = centreOf(*other) - from;
         float along = glm::dot(towards, offset);
         // Nearer and straighter ahead scores higher: the projection over the squared distance.
@@ -122,8 +133,8 @@ Selectable* Selectable::findAutomatic(glm::ivec2 direction) const {
             behindScore = -along, farthestBehind = other;
         }
     }
-    bool wraps = navigation.wrapAround &&
-                 (navigation.mode == Navigation::Mode::Horizontal || navigation.mode == Navigation::Mode::Vertical);
+    bool wraps = navigation.wrapAround && (navigation.mode == Navigation::Mode::Horizontal ||
+                                           navigation.mode == Navigation::Mode::Vertical);
     return best ? best : wraps ? farthestBehind : nullptr;
 }
 

@@ -24,9 +24,13 @@ constexpr float moveStepShare = 0.1f;
 
 } // namespace
 
-void Slider::setValue(float v) { set(v, true); }
+void Slider::setValue(float v) {
+    set(v, true);
+}
 
-void Slider::setValueWithoutNotify(float v) { set(v, false); }
+void Slider::setValueWithoutNotify(float v) {
+    set(v, false);
+}
 
 void Slider::set(float v, bool notify) {
     v = mathf::clamp(v, minValue, maxValue);
@@ -45,7 +49,9 @@ float Slider::normalizedValue() const {
     return mathf::inverseLerp(minValue, maxValue, value_);
 }
 
-void Slider::setNormalizedValue(float v) { setValue(mathf::lerp(minValue, maxValue, v)); }
+void Slider::setNormalizedValue(float v) {
+    setValue(mathf::lerp(minValue, maxValue, v));
+}
 
 void Slider::updateVisuals() {
     float n = normalizedValue();
@@ -72,7 +78,9 @@ void Slider::lateFrame() {
     if (normalizedValue() != shownNormalized_) updateVisuals();
 }
 
-unsigned Slider::pointerEvents() const { return Selectable::pointerEvents() | BeginDrag | Drag; }
+unsigned Slider::pointerEvents() const {
+    return Selectable::pointerEvents() | BeginDrag | Drag;
+}
 
 void Slider::valueFromPointer(const PointerPtr& p) {
     RectTransform* track = trackOf(handleRect);

@@ -61,7 +61,8 @@ glm::vec2 Text::preferredSize() const {
     TextLayout l;
     if (!layout(unbounded, fontSize, l)) return {0, 0};
     float widest = 0;
-    for (float w : l.lineWidths) widest = std::max(widest, w);
+    for (float w : l.lineWidths)
+        widest = std::max(widest, w);
     return {widest, l.height};
 }
 
@@ -85,7 +86,8 @@ void Text::populateMesh(UiMesh& mesh) const {
     TextLayout l;
     float size = fontSize;
     if (!layout(width, size, l)) return;
-    while (bestFit && (l.height > r.height || (!wrap && !l.lineWidths.empty() && l.lineWidths[0] > r.width)) &&
+    while (bestFit &&
+           (l.height > r.height || (!wrap && !l.lineWidths.empty() && l.lineWidths[0] > r.width)) &&
            size * bestFitStep >= fontSize * bestFitSmallest) {
         size *= bestFitStep;
         layout(width, size, l);
@@ -121,7 +123,9 @@ bool Text::meshStale() const {
     return pixelsPerUnit() != builtPixelsPerUnit_;
 }
 
-const Texture* Text::mainTexture() const { return texture_; }
+const Texture* Text::mainTexture() const {
+    return texture_;
+}
 
 void Text::followLanguage() {
     if (!term.empty()) setText(translate(term));
@@ -136,7 +140,8 @@ void Text::enable() {
 
 void Text::disable() {
     Graphic::disable();
-    if (Localisation* l = localisation(); l && languageListener_) l->onLanguageChanged.remove(languageListener_);
+    if (Localisation* l = localisation(); l && languageListener_)
+        l->onLanguageChanged.remove(languageListener_);
     languageListener_ = 0;
 }
 

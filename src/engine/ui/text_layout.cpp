@@ -9,7 +9,11 @@ std::u32string decodeUtf8(std::string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         auto byte = static_cast<unsigned char>(text[i]);
-        int extra = byte < 0x80 ? 0 : (byte >> 5) == 0x6 ? 1 : (byte >> 4) == 0xe ? 2 : (byte >> 3) == 0x1e ? 3 : -1;
+        int extra = byte < 0x80           ? 0
+                    : (byte >> 5) == 0x6  ? 1
+                    : (byte >> 4) == 0xe  ? 2
+                    : (byte >> 3) == 0x1e ? 3
+                                          : -1;
         if (extra < 0 || i + size_t(extra) >= text.size()) {
             out.push_back(U'\uFFFD');
             ++i;
@@ -30,7 +34,9 @@ std::u32string decodeUtf8(std::string_view text) {
 
 namespace {
 
-bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n'; }
+bool isSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\n';
+}
 
 struct LineBreaker {
     const std::u32string& text;
@@ -59,7 +65,8 @@ struct LineBreaker {
 
     void word(size_t begin, size_t end) {
         float width = 0;
-        for (size_t i = begin; i < end; ++i) width += advance(text[i], i > begin ? text[i - 1] : 0);
+        for (size_t i = begin; i < end; ++i)
+            width += advance(text[i], i > begin ? text[i - 1] : 0);
         if (!lineEmpty && x + width > maxWidth) newLine(true);
         for (size_t i = begin; i < end; ++i) {
             float a = advance(text[i], i > begin ? text[i - 1] : 0);
@@ -97,7 +104,8 @@ struct LineBreaker {
                 ++i;
             } else {
                 size_t end = i;
-                while (end < text.size() && !isSpace(text[end])) ++end;
+                while (end < text.size() && !isSpace(text[end]))
+                    ++end;
                 word(i, end);
                 i = end;
             }
@@ -108,8 +116,8 @@ struct LineBreaker {
 
 } // namespace
 
-void layoutText(const std::u32string& text, FontFace& face, float unitsPerPixel, float lineSpacing, float maxWidth,
-                TextLayout& out) {
+void layoutText(const std::u32string& text, FontFace& face, float unitsPerPixel, float lineSpacing,
+                float maxWidth, TextLayout& out) {
     out.letters.clear();
     out.lineWidths.clear();
     out.face = &face;

@@ -1,7 +1,7 @@
 #pragma once
 // Breaking a text into lines: at line breaks, and at spaces when a word would pass the width (a word longer
-// than the whole width is cut between letters). Tabs jump to the next stop of four spaces. Sizes are in canvas
-// units.
+// than the whole width is cut between letters). Tabs jump to the next stop of four spaces. Sizes are in
+// canvas units.
 
 #include "engine/ui/font_library.h"
 
@@ -28,7 +28,7 @@ struct TextLayout {
 /// Code points of a UTF-8 string; malformed bytes become U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
 
-void layoutText(const std::u32string& text, FontFace& face, float unitsPerPixel, float lineSpacing, float maxWidth,
-                TextLayout& out);
+void layoutText(const std::u32string& text, FontFace& face, float unitsPerPixel, float lineSpacing,
+                float maxWidth, TextLayout& out);
 
 } // namespace engine

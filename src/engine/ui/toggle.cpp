@@ -29,7 +29,9 @@ void Toggle::setIsOnWithoutNotify(bool on) {
     showCheckmark(checkmark, on_);
 }
 
-unsigned Toggle::pointerEvents() const { return Selectable::pointerEvents() | Click; }
+unsigned Toggle::pointerEvents() const {
+    return Selectable::pointerEvents() | Click;
+}
 
 void Toggle::pointerClick(const PointerPtr& p) {
     if (p->button == 0 && interactableNow()) setIsOn(!on_);

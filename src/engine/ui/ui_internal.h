@@ -32,6 +32,8 @@ struct Ui::Impl {
 };
 
 /// The interface module of a world, or null when it has none.
-inline Ui* uiOf(World& world) { return world.findModule<Ui>(); }
+inline Ui* uiOf(World& world) {
+    return world.findModule<Ui>();
+}
 
 } // namespace engine

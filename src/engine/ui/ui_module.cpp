@@ -23,7 +23,8 @@ bool controlsLayout(const Object& o) {
 void collectLayoutTree(Object& o, std::vector<Object*>& out) {
     if (!o.alive() || !o.activeInHierarchy() || !o.component<RectTransform>()) return;
     out.push_back(&o);
-    for (Object* child : o.children()) collectLayoutTree(*child, out);
+    for (Object* child : o.children())
+        collectLayoutTree(*child, out);
 }
 
 template <class F> void forGroups(const std::vector<Object*>& objects, bool childrenFirst, F call) {
@@ -39,14 +40,16 @@ template <class F> void forGroups(const std::vector<Object*>& objects, bool chil
 void fitAll(const std::vector<Object*>& objects, int axis) {
     for (Object* o : objects) {
         if (auto* f = o->component<ContentSizeFitter>(); f && f->enabled()) f->fit(axis);
-        if (auto* g = o->component<LayoutGroup>(); g && g->enabled()) axis == 0 ? g->placeHorizontal() : g->placeVertical();
+        if (auto* g = o->component<LayoutGroup>(); g && g->enabled())
+            axis == 0 ? g->placeHorizontal() : g->placeVertical();
     }
 }
 
 void notifySizes(Object& o) {
     if (!o.alive() || !o.activeInHierarchy()) return;
     if (auto* r = o.component<RectTransform>()) r->onSizeChanged.raise();
-    for (Object* child : o.children()) notifySizes(*child);
+    for (Object* child : o.children())
+        notifySizes(*child);
 }
 
 } // namespace
@@ -64,7 +67,9 @@ glm::vec2 Ui::screenSize() const {
     return screenSize_;
 }
 
-glm::vec2 Ui::Impl::screenSize() const { return ui.screenSize(); }
+glm::vec2 Ui::Impl::screenSize() const {
+    return ui.screenSize();
+}
 
 void Ui::Impl::markLayoutDirty(RectTransform& rect) {
     if (rebuilding) return;
@@ -110,7 +115,9 @@ void Ui::Impl::addCanvas(Canvas& canvas) {
     if (std::find(canvases.begin(), canvases.end(), &canvas) == canvases.end()) canvases.push_back(&canvas);
 }
 
-void Ui::Impl::removeCanvas(Canvas& canvas) { std::erase(canvases, &canvas); }
+void Ui::Impl::removeCanvas(Canvas& canvas) {
+    std::erase(canvases, &canvas);
+}
 
 void Ui::Impl::updateCanvas(Canvas& canvas) {
     if (!canvas.isRoot()) return;
@@ -139,7 +146,8 @@ void Ui::Impl::updateCanvas(Canvas& canvas) {
     Transform& t = canvas.transform();
     if (t.position() != position) t.setPosition(position);
     if (t.rotation() != rotation) t.setRotation(rotation);
-    glm::vec3 parentScale = canvas.object().parent() ? canvas.object().parent()->transform().lossyScale() : glm::vec3(1);
+    glm::vec3 parentScale =
+        canvas.object().parent() ? canvas.object().parent()->transform().lossyScale() : glm::vec3(1);
     glm::vec3 local{worldScale / parentScale.x, worldScale / parentScale.y, 1};
     if (t.localScale() != local) t.setLocalScale(local);
 }

@@ -97,12 +97,8 @@ private:
 
 class Slider : public Selectable {
 public:
-    enum class Direction {
-        LeftToRight,
-        RightToLeft,
-        BottomToTop,
-        TopToBottom
-    } direction = Direction::LeftToRight;
+    using Direction = SlideDirection;
+    Direction direction = Direction::LeftToRight;
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
     Ref<RectTransform> fillRect, handleRect;
