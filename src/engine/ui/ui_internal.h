@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Graphics;
+
 struct Ui::Impl {
     Impl(World& w, Ui& u) : world(w), ui(u) {}
     World& world;
@@ -29,6 +31,10 @@ struct Ui::Impl {
     void updateCanvas(Canvas& canvas);
     FontLibrary& fonts();
     glm::vec2 screenSize() const;
+    /// Draws the showing canvases that a camera shows (null: the overlays), in sorting order.
+    void drawCanvases(Graphics& g, Camera* camera);
+    /// Hands the renderer the calls that draw the canvases, once there is one.
+    void connectRenderer();
 };
 
 /// The interface module of a world, or null when it has none.

@@ -158,6 +158,7 @@ FontLibrary& Ui::Impl::fonts() {
 }
 
 void Ui::afterLateFrame() {
+    impl_->connectRenderer();
     auto canvases = impl_->canvases;
     for (Canvas* c : canvases)
         if (c->alive()) impl_->updateCanvas(*c);

@@ -1,5 +1,6 @@
 #include "ui_fixture.h"
 
+#include "engine/content/localisation.h"
 #include "engine/ui/graphic.h"
 
 namespace engine::testing {
@@ -62,6 +63,26 @@ TEST_F(TextTest, CzechLettersGiveGlyphs) {
     Text& accented = text("Č", {200, 200});
     float plainTop = plain.mesh().positions[1].y, accentedTop = accented.mesh().positions[1].y;
     EXPECT_GT(accentedTop, plainTop);
+}
+
+TEST_F(TextTest, TermBoundTextFollowsTheLanguage) {
+    world.addModule(typeid(Localisation), std::make_unique<Localisation>(nullptr));
+    auto& words = world.module<Localisation>();
+    words.addTerms("English", "en", {{"UI/PLAY", "Play"}});
+    words.addTerms("Czech", "cs", {{"UI/PLAY", "Hrát"}});
+    words.setLanguage("English");
+    Object& o = world.create("Label", *canvasObject);
+    Text& t = o.add<Text>();
+    t.term = "UI/PLAY";
+    o.setActive(false);
+    o.setActive(true);
+    EXPECT_EQ(t.text(), "Play");
+    words.setLanguage("Czech");
+    EXPECT_EQ(t.text(), "Hrát");
+    o.setActive(false);
+    words.setLanguage("English");
+    o.setActive(true);
+    EXPECT_EQ(t.text(), "Play") << "a text that was away catches up when it comes back";
 }
 
 TEST_F(TextTest, AlignmentPlacesTheLinesInTheRectangle) {
