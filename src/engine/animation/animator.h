@@ -9,6 +9,7 @@
 #include "engine/base/asset.h"
 #include "engine/base/curve.h"
 #include "engine/scene/component.h"
+#include "engine/scene/world.h"
 
 #include <map>
 #include <string>

@@ -9,6 +9,7 @@
 // target before the end-drag reaches the dragged object.
 
 #include "engine/scene/component.h"
+#include "engine/scene/world.h"
 
 #include <glm/vec2.hpp>
 

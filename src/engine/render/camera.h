@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Camera;
 class Material;
 
 enum class ClearMode { Colour, Depth, Nothing };
