@@ -60,13 +60,15 @@ template <int N> typename VectorCodec<N>::V VectorCodec<N>::fromArgument(const V
     V out(0);
     if constexpr (N == 4) out.w = 1;
     auto& l = v.asList();
-    for (size_t i = 0; i < l.size() && i < size_t(N); ++i) out[int(i)] = float(l[i].asNumber());
+    for (size_t i = 0; i < l.size() && i < size_t(N); ++i)
+        out[int(i)] = float(l[i].asNumber());
     return out;
 }
 
 template <int N> Value VectorCodec<N>::toArgument(const V& x) {
     ValueList l;
-    for (int i = 0; i < N; ++i) l.emplace_back(double(x[i]));
+    for (int i = 0; i < N; ++i)
+        l.emplace_back(double(x[i]));
     return l;
 }
 
@@ -84,11 +86,14 @@ glm::quat Codec<glm::quat>::fromArgument(const Value& v) {
     glm::vec3 e(0);
     auto& l = v.asList();
     if (l.size() == 1) e.z = float(l[0].asNumber());
-    for (size_t i = 0; l.size() > 1 && i < l.size() && i < 3; ++i) e[int(i)] = float(l[i].asNumber());
+    for (size_t i = 0; l.size() > 1 && i < l.size() && i < 3; ++i)
+        e[int(i)] = float(l[i].asNumber());
     return mathf::euler(e);
 }
 
-Value Codec<glm::quat>::write(const glm::quat& q, SaveContext&) { return toArgument(q); }
+Value Codec<glm::quat>::write(const glm::quat& q, SaveContext&) {
+    return toArgument(q);
+}
 
 Value Codec<glm::quat>::toArgument(const glm::quat& q) {
     glm::vec3 e = mathf::eulerAngles(q);

@@ -47,8 +47,12 @@ template <class T> class StructFields;
 template <class T, class = void> struct Codec;
 
 namespace detail {
-template <class T> constexpr bool isDescribedStruct = requires(StructFields<T>& f) { T::describe(f); };
-inline std::string numberLabel(bool integral) { return integral ? "int" : "float"; }
+template <class T> constexpr bool isDescribedStruct = requires(StructFields<T>& f) {
+    T::describe(f);
+};
+inline std::string numberLabel(bool integral) {
+    return integral ? "int" : "float";
+}
 template <class... A> std::string signatureLabel();
 } // namespace detail
 
@@ -61,11 +65,11 @@ template <> struct Codec<bool> {
     static Value toArgument(bool b) { return b; }
 };
 
-template <class T>
-struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+template <class T> struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static std::string label() { return detail::numberLabel(std::is_integral_v<T>); }
     static void read(const Value& v, T& out, LoadContext& c) {
-        if (!v.isNumber()) return c.error("expected a number, found " + std::string(Value::kindName(v.kind())));
+        if (!v.isNumber())
+            return c.error("expected a number, found " + std::string(Value::kindName(v.kind())));
         out = static_cast<T>(v.asNumber());
     }
     static Value write(T t, SaveContext&) { return toArgument(t); }
@@ -90,7 +94,8 @@ template <> struct Codec<std::string> {
     static Value toArgument(const std::string& s) { return s; }
 };
 
-/// glm vectors and quaternions: [x, y], [x, y, z], [x, y, z, w]; colours may also be "#rrggbb" or "#rrggbbaa".
+/// glm vectors and quaternions: [x, y], [x, y, z], [x, y, z, w]; colours may also be "#rrggbb" or
+/// "#rrggbbaa".
 template <int N> struct VectorCodec {
     using V = glm::vec<N, float>;
     static std::string label() { return "vec" + std::to_string(N); }
@@ -153,19 +158,22 @@ template <class T> struct Codec<std::vector<T>> {
         if (!v.isList()) return c.error("expected a list");
         out.clear();
         out.resize(v.asList().size());
-        for (size_t i = 0; i < out.size(); ++i) Codec<T>::read(v.asList()[i], out[i], c);
+        for (size_t i = 0; i < out.size(); ++i)
+            Codec<T>::read(v.asList()[i], out[i], c);
     }
     static Value write(const std::vector<T>& list, SaveContext& c) {
         ValueList l;
         l.reserve(list.size());
-        for (auto& e : list) l.push_back(Codec<T>::write(e, c));
+        for (auto& e : list)
+            l.push_back(Codec<T>::write(e, c));
         return l;
     }
     static bool accepts(const Value& v) { return v.isList() || v.kind() == Value::Kind::Any; }
     static std::vector<T> fromArgument(const Value& v) {
         if (v.kind() == Value::Kind::Any) return std::any_cast<std::vector<T>>(v.asAny());
         std::vector<T> out;
-        for (auto& e : v.asList()) out.push_back(Codec<T>::fromArgument(e));
+        for (auto& e : v.asList())
+            out.push_back(Codec<T>::fromArgument(e));
         return out;
     }
     static Value toArgument(const std::vector<T>& list) { return Value::any(list); }
@@ -174,8 +182,9 @@ template <class T> struct Codec<std::vector<T>> {
 /// Visitor handed to a struct's `describe`; also used by the save system to write JSON in declared order.
 template <class T> class StructFields {
 public:
-    using Visit = std::function<void(std::string_view name, const std::function<void(const Value&, LoadContext&)>& read,
-                                     const std::function<Value(SaveContext&)>& write)>;
+    using Visit =
+        std::function<void(std::string_view name, const std::function<void(const Value&, LoadContext&)>& read,
+                           const std::function<Value(SaveContext&)>& write)>;
     StructFields(T& target, Visit visit) : target_(target), visit_(std::move(visit)) {}
 
     template <class F> StructFields& operator()(std::string_view name, F T::*member) {
@@ -209,9 +218,10 @@ template <class T> struct Codec<T, std::enable_if_t<detail::isDescribedStruct<T>
     }
     static Value write(const T& t, SaveContext& c) {
         ValueMembers members;
-        StructFields<T> fields(const_cast<T&>(t), [&](std::string_view name, const auto&, const auto& writeField) {
-            members.emplace_back(std::string(name), writeField(c));
-        });
+        StructFields<T> fields(const_cast<T&>(t),
+                               [&](std::string_view name, const auto&, const auto& writeField) {
+                                   members.emplace_back(std::string(name), writeField(c));
+                               });
         T::describe(fields);
         return members;
     }

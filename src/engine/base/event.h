@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -128,7 +129,9 @@ public:
 
 template <class... Args> struct Codec<Event<Args...>> {
     static std::string label() { return "event" + detail::signatureLabel<Args...>(); }
-    static void read(const Value& v, Event<Args...>& out, LoadContext& c) { readBindings(v, out.bindings(), c); }
+    static void read(const Value& v, Event<Args...>& out, LoadContext& c) {
+        readBindings(v, out.bindings(), c);
+    }
     static Value write(const Event<Args...>& e, SaveContext& c) { return writeBindings(e.bindings(), c); }
     static bool accepts(const Value&) { return false; }
     static Event<Args...> fromArgument(const Value&) { return {}; }

@@ -10,10 +10,13 @@ std::vector<std::function<void()>>& resets() {
 }
 } // namespace
 
-void detail::registerGlobalReset(std::function<void()> reset) { resets().push_back(std::move(reset)); }
+void detail::registerGlobalReset(std::function<void()> reset) {
+    resets().push_back(std::move(reset));
+}
 
 void resetGlobals() {
-    for (auto& reset : resets()) reset();
+    for (auto& reset : resets())
+        reset();
 }
 
 } // namespace engine

@@ -16,7 +16,8 @@ void resetGlobals();
 
 template <class T> class Global {
 public:
-    template <class... A> explicit Global(A&&... initial) : initial_(std::forward<A>(initial)...), value_(initial_) {
+    template <class... A>
+    explicit Global(A&&... initial) : initial_(std::forward<A>(initial)...), value_(initial_) {
         detail::registerGlobalReset([this] { value_ = initial_; });
     }
     Global(const Global&) = delete;

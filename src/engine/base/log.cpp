@@ -29,13 +29,16 @@ Sink setSink(Sink sink) {
     return old;
 }
 
-// Lines may come from other threads (the platform bridge logs from its own), so the sink is called under a lock.
+// Lines may come from other threads (the platform bridge logs from its own), so the sink is called under a
+// lock.
 void write(LogLevel level, std::string_view text) {
     if (level == LogLevel::Error) ++errors;
     std::lock_guard lock(sinkMutex);
     currentSink()(level, text);
 }
 
-int errorCount() { return errors.load(); }
+int errorCount() {
+    return errors.load();
+}
 
 } // namespace engine::log

@@ -28,11 +28,21 @@ inline int clamp(int v, int min, int max) {
     if (v > max) return max;
     return v;
 }
-inline float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
-inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-inline float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline float inverseLerp(float a, float b, float v) { return a != b ? clamp01((v - a) / (b - a)) : 0.0f; }
-inline float sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
+inline float clamp01(float v) {
+    return clamp(v, 0.0f, 1.0f);
+}
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+inline float lerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline float inverseLerp(float a, float b, float v) {
+    return a != b ? clamp01((v - a) / (b - a)) : 0.0f;
+}
+inline float sign(float v) {
+    return v >= 0 ? 1.0f : -1.0f;
+}
 /// Nearest integer, halves to the even neighbour.
 int roundToInt(float v);
 float round(float v);
@@ -45,11 +55,12 @@ float moveTowards(float current, float target, float maxDelta);
 float moveTowardsAngle(float current, float target, float maxDelta);
 float smoothStep(float from, float to, float t);
 bool approximately(float a, float b);
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
-glm::vec3 smoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime, float maxSpeed,
-                     float deltaTime);
-glm::vec2 smoothDamp(glm::vec2 current, glm::vec2 target, glm::vec2& velocity, float smoothTime, float maxSpeed,
-                     float deltaTime);
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float deltaTime);
+glm::vec3 smoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime,
+                     float maxSpeed, float deltaTime);
+glm::vec2 smoothDamp(glm::vec2 current, glm::vec2 target, glm::vec2& velocity, float smoothTime,
+                     float maxSpeed, float deltaTime);
 /// 2D Perlin noise in 0..1.
 float perlinNoise(float x, float y);
 

@@ -51,8 +51,7 @@ public:
     Ref(T* target) { reset(target); }
     Ref(T& target) { reset(&target); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) {
         reset(other.get());
         if (!other.get() && other.wasSet()) destroyed_ = true;
     }
@@ -79,7 +78,8 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:
-    // Interfaces (a class that is not Referable itself) are reached through the component that implements them.
+    // Interfaces (a class that is not Referable itself) are reached through the component that implements
+    // them.
     static const Referable* asReferable(const T* t) {
         if constexpr (std::is_base_of_v<Referable, T>)
             return t;

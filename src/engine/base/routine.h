@@ -15,6 +15,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -75,12 +76,24 @@ struct Wait {
     void await_resume() const noexcept {}
 };
 
-inline Wait nextFrame() { return {WaitKind::NextFrame}; }
-inline Wait endOfFrame() { return {WaitKind::EndOfFrame}; }
-inline Wait nextStep() { return {WaitKind::NextStep}; }
-inline Wait seconds(double s) { return {WaitKind::Seconds, s}; }
-inline Wait realSeconds(double s) { return {WaitKind::RealSeconds, s}; }
-inline Wait until(std::function<bool()> done) { return {WaitKind::Until, 0, std::move(done)}; }
+inline Wait nextFrame() {
+    return {WaitKind::NextFrame};
+}
+inline Wait endOfFrame() {
+    return {WaitKind::EndOfFrame};
+}
+inline Wait nextStep() {
+    return {WaitKind::NextStep};
+}
+inline Wait seconds(double s) {
+    return {WaitKind::Seconds, s};
+}
+inline Wait realSeconds(double s) {
+    return {WaitKind::RealSeconds, s};
+}
+inline Wait until(std::function<bool()> done) {
+    return {WaitKind::Until, 0, std::move(done)};
+}
 
 /// Weak handle to a started routine; stopping a finished one, or through a stale handle, is harmless.
 class RoutineHandle {

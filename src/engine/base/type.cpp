@@ -26,7 +26,6 @@ Registry& registry() {
     return r;
 }
 
-
 } // namespace
 
 void TypeRegistry::finish() {
@@ -40,7 +39,8 @@ void TypeRegistry::finish() {
             auto base = r.byCpp.find(t.baseCpp_);
             t.base_ = base == r.byCpp.end() ? nullptr : base->second.type.get();
         }
-        for (auto& [cpp, entry] : r.byCpp) entry.describe(*entry.type);
+        for (auto& [cpp, entry] : r.byCpp)
+            entry.describe(*entry.type);
     }
 }
 
@@ -79,13 +79,15 @@ bool Type::isA(const Type& other) const {
 
 bool Type::isComponent() const {
     const Type* root = this;
-    while (root->base_) root = root->base_;
+    while (root->base_)
+        root = root->base_;
     return root->name_ == "Component";
 }
 
 bool Type::isAsset() const {
     const Type* root = this;
-    while (root->base_ && root->name_ != "Asset") root = root->base_;
+    while (root->base_ && root->name_ != "Asset")
+        root = root->base_;
     return root->name_ == "Asset";
 }
 
@@ -111,16 +113,19 @@ std::vector<const Operation*> Type::findOperations(std::string_view name) const 
 
 void Type::forEachField(const std::function<void(const Field&)>& visit) const {
     std::vector<const Type*> chain;
-    for (const Type* t = this; t; t = t->base_) chain.push_back(t);
+    for (const Type* t = this; t; t = t->base_)
+        chain.push_back(t);
     // Bases first, so a copy sets inherited fields before the subclass's own.
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        for (auto& f : (*it)->fields_) visit(f);
+        for (auto& f : (*it)->fields_)
+            visit(f);
 }
 
 std::vector<const Type*> Type::all() {
     finishRegistry();
     std::vector<const Type*> out;
-    for (auto& [name, t] : registry().byName) out.push_back(t);
+    for (auto& [name, t] : registry().byName)
+        out.push_back(t);
     return out;
 }
 

@@ -134,7 +134,7 @@ public:
     }
 
     /// A property `x` is `x()` and `setX()`; it is set through the setter, so its side effects run.
-    template <class G, class S, class V>
+    template <class G, class V>
     TypeBuilder& property(std::string name, G (T::*getter)() const, void (T::*setter)(V)) {
         using F = std::decay_t<V>;
         Field f;
@@ -184,7 +184,8 @@ private:
             (t.*fn)(Codec<std::decay_t<A>>::fromArgument(args[I])...);
             return {};
         } else {
-            return Codec<std::decay_t<R>>::toArgument((t.*fn)(Codec<std::decay_t<A>>::fromArgument(args[I])...));
+            return Codec<std::decay_t<R>>::toArgument(
+                (t.*fn)(Codec<std::decay_t<A>>::fromArgument(args[I])...));
         }
     }
 
@@ -201,7 +202,9 @@ struct TypeRegistry {
     static void finish();
 };
 
-template <class T> const Type& Type::of() { return TypeRegistry::get(typeid(T)); }
+template <class T> const Type& Type::of() {
+    return TypeRegistry::get(typeid(T));
+}
 
 /// Which per-frame hooks T declares itself (Component names itself as `HookBase`).
 template <class T> unsigned hooksDeclaredBy() {
@@ -239,7 +242,7 @@ template <class T, class Base> struct Registrar {
 
 /// Describes a reflected class (component or asset) and registers it under its unqualified name.
 #define ENGINE_TYPE(T, Base)                                                                                 \
-    static void ENGINE_CAT(engineDescribe_, __LINE__)(::engine::TypeBuilder<T> & type);                     \
+    static void ENGINE_CAT(engineDescribe_, __LINE__)(::engine::TypeBuilder<T> & type);                      \
     static const ::engine::Registrar<T, Base> ENGINE_CAT(engineRegistrar_, __LINE__){                        \
         #T, &ENGINE_CAT(engineDescribe_, __LINE__)};                                                         \
     static void ENGINE_CAT(engineDescribe_, __LINE__)([[maybe_unused]] ::engine::TypeBuilder<T> & type)

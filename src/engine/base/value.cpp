@@ -11,28 +11,40 @@ namespace {
 
 bool Value::asBool() const {
     switch (kind()) {
-    case Kind::Bool: return std::get<bool>(data_);
-    case Kind::Int: return std::get<int64_t>(data_) != 0;
-    case Kind::Float: return std::get<double>(data_) != 0;
-    default: wrongKind("a bool", kind());
+    case Kind::Bool:
+        return std::get<bool>(data_);
+    case Kind::Int:
+        return std::get<int64_t>(data_) != 0;
+    case Kind::Float:
+        return std::get<double>(data_) != 0;
+    default:
+        wrongKind("a bool", kind());
     }
 }
 
 int64_t Value::asInt() const {
     switch (kind()) {
-    case Kind::Int: return std::get<int64_t>(data_);
-    case Kind::Float: return static_cast<int64_t>(std::get<double>(data_));
-    case Kind::Bool: return std::get<bool>(data_) ? 1 : 0;
-    default: wrongKind("a number", kind());
+    case Kind::Int:
+        return std::get<int64_t>(data_);
+    case Kind::Float:
+        return static_cast<int64_t>(std::get<double>(data_));
+    case Kind::Bool:
+        return std::get<bool>(data_) ? 1 : 0;
+    default:
+        wrongKind("a number", kind());
     }
 }
 
 double Value::asNumber() const {
     switch (kind()) {
-    case Kind::Int: return static_cast<double>(std::get<int64_t>(data_));
-    case Kind::Float: return std::get<double>(data_);
-    case Kind::Bool: return std::get<bool>(data_) ? 1 : 0;
-    default: wrongKind("a number", kind());
+    case Kind::Int:
+        return static_cast<double>(std::get<int64_t>(data_));
+    case Kind::Float:
+        return std::get<double>(data_);
+    case Kind::Bool:
+        return std::get<bool>(data_) ? 1 : 0;
+    default:
+        wrongKind("a number", kind());
     }
 }
 
@@ -92,15 +104,23 @@ Value& Value::set(std::string key, Value v) {
 
 const char* Value::kindName(Kind k) {
     switch (k) {
-    case Kind::Null: return "null";
-    case Kind::Bool: return "a bool";
+    case Kind::Null:
+        return "null";
+    case Kind::Bool:
+        return "a bool";
     case Kind::Int:
-    case Kind::Float: return "a number";
-    case Kind::String: return "a string";
-    case Kind::List: return "a list";
-    case Kind::Members: return "a set of members";
-    case Kind::Handle: return "a reference";
-    case Kind::Any: return "a value of the game";
+    case Kind::Float:
+        return "a number";
+    case Kind::String:
+        return "a string";
+    case Kind::List:
+        return "a list";
+    case Kind::Members:
+        return "a set of members";
+    case Kind::Handle:
+        return "a reference";
+    case Kind::Any:
+        return "a value of the game";
     }
     return "?";
 }
@@ -109,13 +129,20 @@ bool Value::operator==(const Value& other) const {
     if (isNumber() && other.isNumber()) return asNumber() == other.asNumber();
     if (kind() != other.kind()) return false;
     switch (kind()) {
-    case Kind::Null: return true;
-    case Kind::Bool: return asBool() == other.asBool();
-    case Kind::String: return asString() == other.asString();
-    case Kind::List: return asList() == other.asList();
-    case Kind::Members: return asMembers() == other.asMembers();
-    case Kind::Handle: return asHandle().get() == other.asHandle().get();
-    default: return false;
+    case Kind::Null:
+        return true;
+    case Kind::Bool:
+        return asBool() == other.asBool();
+    case Kind::String:
+        return asString() == other.asString();
+    case Kind::List:
+        return asList() == other.asList();
+    case Kind::Members:
+        return asMembers() == other.asMembers();
+    case Kind::Handle:
+        return asHandle().get() == other.asHandle().get();
+    default:
+        return false;
     }
 }
 

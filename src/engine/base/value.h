@@ -84,7 +84,8 @@ public:
     bool operator==(const Value& other) const;
 
 private:
-    std::variant<std::monostate, bool, int64_t, double, std::string, ValueList, ValueMembers, ValueHandle, std::any>
+    std::variant<std::monostate, bool, int64_t, double, std::string, ValueList, ValueMembers, ValueHandle,
+                 std::any>
         data_;
 };
 

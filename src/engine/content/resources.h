@@ -8,6 +8,7 @@
 #include "engine/base/value.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,10 +56,18 @@ public:
     /// Drops an asset from the cache; those still holding it keep it, and the next load reads it again.
     void unload(std::string_view resourcePath);
 
+    /// Makes a loader for assets of a type (and its subclasses) that are not JSON records: pictures,
+    /// sounds, shaders. It gets the path as written in content.
+    using Loader = std::function<std::unique_ptr<Reflected>(Resources&, std::string_view path)>;
+    void registerLoader(const Type& type, Loader loader);
+
     /// Template text for `World::instantiate`; null when absent.
     const Value* templateValue(std::string_view resourcePath);
+    /// A new object tree from a template, woken inside the call when its parent is active.
+    Object* instantiate(World& world, std::string_view templatePath, Object* parent);
 
-    /// Builds objects from a scene or template Value into a scene (or under a parent). Returns the roots.
+    /// Builds objects from a scene or template Value into a scene (or under a parent). Returns the roots,
+    /// which are not activated: the caller does that once the whole tree exists.
     std::vector<Object*> build(World& world, const Value& objects, Scene* scene, Object* parent,
                                std::string_view file);
 
@@ -71,7 +80,13 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
+    friend class Builder;
+    Reflected* loadRecord(std::string_view path, const Type& type);
+    std::string mount_; ///< where the folder is mounted in the virtual file system
     std::filesystem::path folder_;
+    std::vector<std::pair<const Type*, Loader>> loaders_;
+    int loadDepth_ = 0;
+    std::vector<Asset*> awaitingLoaded_;
     std::map<std::string, std::unique_ptr<Reflected>, std::less<>> assets_;
     std::map<std::string, std::shared_ptr<Value>, std::less<>> templates_;
     std::vector<std::unique_ptr<Reflected>> released_;

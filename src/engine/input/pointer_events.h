@@ -25,11 +25,11 @@ struct PointerEvent {
     glm::vec2 position{0};
     glm::vec2 delta{0};
     glm::vec2 pressPosition{0};
-    Ref<Object> pressed;      ///< the object that took the press
-    Ref<Object> dragging;     ///< the object that took the drag
-    Ref<Object> entered;      ///< the object under the pointer
-    Ref<Camera> pressCamera;  ///< the camera of the press raycast (null for overlay canvases)
-    Ref<Camera> camera;       ///< the camera of the current raycast
+    Ref<Object> pressed;     ///< the object that took the press
+    Ref<Object> dragging;    ///< the object that took the drag
+    Ref<Object> entered;     ///< the object under the pointer
+    Ref<Camera> pressCamera; ///< the camera of the press raycast (null for overlay canvases)
+    Ref<Camera> camera;      ///< the camera of the current raycast
     glm::vec3 worldPosition{0};
     bool isDragging = false;
     bool eligibleForClick = false;
@@ -47,8 +47,19 @@ class PointerListener {
 public:
     virtual ~PointerListener() = default;
     /// Which of the calls below this listener takes (a bit per event), so others pass it by.
-    enum : unsigned { Down = 1, Up = 2, Click = 4, Enter = 8, Exit = 16, BeginDrag = 32, Drag = 64,
-                      EndDrag = 128, Drop = 256, PotentialDrag = 512, Scroll = 1024 };
+    enum : unsigned {
+        Down = 1,
+        Up = 2,
+        Click = 4,
+        Enter = 8,
+        Exit = 16,
+        BeginDrag = 32,
+        Drag = 64,
+        EndDrag = 128,
+        Drop = 256,
+        PotentialDrag = 512,
+        Scroll = 1024
+    };
     virtual unsigned pointerEvents() const = 0;
     virtual void pointerDown(const PointerPtr&) {}
     virtual void pointerUp(const PointerPtr&) {}

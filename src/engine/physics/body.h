@@ -4,9 +4,9 @@
 // between steps when asked; code that moves the object's transform teleports the body.
 //
 // Pitfalls: Box2D makes no contact unless one body is dynamic; the layer adds sensor overlaps of its own, so
-// triggers fire between any kinds of body. Mass, drag and gravity scale are kept here for kinematic bodies too
-// (Box2D reports mass 0 for them). A step moves a body at most 2 units and 90 degrees in Box2D; moveTo and
-// rotateTo make up the rest, so any target is reached in one step.
+// triggers fire between any kinds of body. Mass, drag and gravity scale are kept here for kinematic bodies
+// too (Box2D reports mass 0 for them). A step moves a body at most 2 units and 90 degrees in Box2D; moveTo
+// and rotateTo make up the rest, so any target is reached in one step.
 
 #include "engine/scene/component.h"
 

@@ -31,10 +31,10 @@ struct ContactPoint {
 
 /// A collision as seen by one side.
 struct Collision {
-    Collider* collider = nullptr; ///< the other side's collider
+    Collider* collider = nullptr;      ///< the other side's collider
     Collider* otherCollider = nullptr; ///< this side's collider
-    Body* body = nullptr; ///< the other side's body, may be absent
-    glm::vec2 relativeVelocity{0}; ///< the other side's velocity minus this side's, as the step began
+    Body* body = nullptr;              ///< the other side's body, may be absent
+    glm::vec2 relativeVelocity{0};     ///< the other side's velocity minus this side's, as the step began
     std::vector<ContactPoint> contacts;
 };
 

@@ -23,7 +23,9 @@ public:
     virtual void preCull(Camera&) {}
     virtual void postRender(Camera&) {}
     /// An image effect: draw `source` into `destination` (null is the screen), e.g. with `Graphics::blit`.
-    virtual bool imageEffect(Camera&, RenderTexture& /*source*/, RenderTexture* /*destination*/) { return false; }
+    virtual bool imageEffect(Camera&, RenderTexture& /*source*/, RenderTexture* /*destination*/) {
+        return false;
+    }
 };
 
 class Camera : public Component {

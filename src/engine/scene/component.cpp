@@ -8,9 +8,15 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
-World& Component::world() const { return object_->world(); }
-const Time& Component::time() const { return object_->world().time(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+World& Component::world() const {
+    return object_->world();
+}
+const Time& Component::time() const {
+    return object_->world().time();
+}
 
 std::string Component::describe() const {
     return (object_ ? object_->path() : std::string("?")) + " (" + (type_ ? type_->name() : "?") + ")";
@@ -73,7 +79,8 @@ void Component::cancelInvoke(std::string_view name) {
 }
 
 void Component::cancelInvoke() {
-    for (auto& [name, handle] : invocations_) handle.stop();
+    for (auto& [name, handle] : invocations_)
+        handle.stop();
     invocations_.clear();
 }
 

@@ -8,8 +8,9 @@
 //   lateFrame each frame, after animators
 //   disable   each time it stops being active and enabled
 //   destroy   when destroyed, if it ever woke
-// Hooks are public so the registrar can see which a class overrides; one that is not overridden costs nothing.
-// Public operations work on disabled components, inactive objects and components that have not woken.
+// Hooks are public so the registrar can see which a class overrides; one that is not overridden costs
+// nothing. Public operations work on disabled components, inactive objects and components that have not
+// woken.
 
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
@@ -74,13 +75,14 @@ private:
     friend class World;
     friend struct RoutineState;
     friend class Scheduler;
+    friend class Builder;
 
     Object* object_ = nullptr;
     const Type* type_ = nullptr;
     bool enabled_ = true;
     bool awake_ = false;
     bool started_ = false;
-    bool enabledRan_ = false; ///< enable ran and disable did not, yet
+    bool enabledRan_ = false;        ///< enable ran and disable did not, yet
     int hookSlot_[3] = {-1, -1, -1}; ///< places in the world's step, frame and late lists
     std::vector<std::weak_ptr<RoutineState>> routines_;
     std::vector<std::pair<std::string, RoutineHandle>> invocations_;
@@ -91,7 +93,9 @@ private:
 #include "engine/scene/object.h"
 
 namespace engine {
-template <class T> T* Component::component() const { return object_->component<T>(); }
+template <class T> T* Component::component() const {
+    return object_->component<T>();
+}
 } // namespace engine
 
 #include "engine/scene/ref_codec.h"

@@ -20,7 +20,11 @@ std::string Object::path() const {
 void Object::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    updateActivity(parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
+    updateActivity(parent_ ? parent_->activeInHierarchy_ : scene_ && scene_->active_);
+}
+
+void Object::refreshActivity() {
+    updateActivity(parent_ ? parent_->activeInHierarchy_ : scene_ && scene_->active_);
 }
 
 void Object::updateActivity(bool parentActive) {
@@ -75,17 +79,20 @@ void Object::setParent(Object* parent, bool keepWorldPose) {
     if (keepWorldPose) {
         glm::vec3 parentScale = parent ? parent->transform_.lossyScale() : glm::vec3(1);
         glm::vec3 local = scale;
-        for (int i = 0; i < 3; ++i) local[i] = parentScale[i] != 0 ? scale[i] / parentScale[i] : scale[i];
+        for (int i = 0; i < 3; ++i)
+            local[i] = parentScale[i] != 0 ? scale[i] / parentScale[i] : scale[i];
         transform_.localScale_ = local;
         transform_.setRotation(rotation);
         transform_.setPosition(position);
     } else {
         transform_.markMoved();
     }
-    updateActivity(parent ? parent->activeInHierarchy_ : true);
+    updateActivity(parent ? parent->activeInHierarchy_ : scene_ && scene_->active_);
 }
 
-Object& Object::child(size_t index) const { return *at(const_cast<std::vector<Object*>&>(children_), long(index)); }
+Object& Object::child(size_t index) const {
+    return *at(const_cast<std::vector<Object*>&>(children_), long(index));
+}
 
 size_t Object::siblingIndex() const {
     const auto& list = parent_ ? parent_->children_ : scene_->roots_;
@@ -134,7 +141,8 @@ bool Object::isChildOf(const Object& ancestor) const {
 
 Object& Object::root() {
     Object* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return *o;
 }
 
@@ -170,7 +178,8 @@ Component* Object::componentOfType(const Type& type) const {
 void Object::sendMessage(std::string_view name, std::span<const Value> args) {
     // Copy: a receiver may add or remove components.
     std::vector<Ref<Component>> receivers;
-    for (auto& c : components_) receivers.emplace_back(c.get());
+    for (auto& c : components_)
+        receivers.emplace_back(c.get());
     for (auto& r : receivers) {
         Component* c = r.get();
         if (!c) continue;

@@ -25,6 +25,8 @@ class Type;
 class World;
 
 class Object final : public Referable {
+    friend class Transform;
+
 public:
     Object(World& world, std::string name);
     ~Object() override;
@@ -86,17 +88,25 @@ public:
     /// Calls the operation `name` on every component of this object that has one (messages are synchronous
     /// and re-entrant). Components without it are skipped; nothing happens when none has it.
     void sendMessage(std::string_view name, std::span<const Value> args = {});
-    void sendMessage(std::string_view name, const Value& arg) { sendMessage(name, std::span<const Value>(&arg, 1)); }
+    void sendMessage(std::string_view name, const Value& arg) {
+        sendMessage(name, std::span<const Value>(&arg, 1));
+    }
 
     /// Marks the object to survive scene loads: it moves into the world's persistent scene.
     void keepAcrossLoads();
 
     bool destroying() const { return destroying_; }
 
+    /// For the loader: sets the own flag without waking or disabling anything, then `refreshActivity`
+    /// applies it.
+    void setActiveQuietly(bool active) { activeSelf_ = active; }
+    void refreshActivity();
+
 private:
     friend class World;
     friend class Component;
     friend class Scene;
+    friend class Builder;
     Component& addComponent(std::type_index cpp);
     template <class T> void collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
     void updateActivity(bool parentActive);

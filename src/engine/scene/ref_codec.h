@@ -53,28 +53,37 @@ template <class T> struct Codec<Ref<T>> {
         return c.reference(dynamic_cast<const Referable*>(r.get()));
     }
     static bool accepts(const Value& v) {
-        return v.isNull() || (v.kind() == Value::Kind::Handle && (!v.asHandle().get() || dynamic_cast<T*>(v.asHandle().get())));
+        return v.isNull() || (v.kind() == Value::Kind::Handle && (!v.asHandle().get() || pointerFrom(v)));
     }
-    static Ref<T> fromArgument(const Value& v) {
-        return v.kind() == Value::Kind::Handle ? Ref<T>(dynamic_cast<T*>(v.asHandle().get())) : Ref<T>();
+    static Ref<T> fromArgument(const Value& v) { return Ref<T>(pointerFrom(v)); }
+    /// A handle to an object passed where a component is wanted gives that object's component.
+    static T* pointerFrom(const Value& v) {
+        if (v.kind() != Value::Kind::Handle) return nullptr;
+        Referable* r = v.asHandle().get();
+        if (T* t = dynamic_cast<T*>(r)) return t;
+        if constexpr (!std::is_same_v<T, Object>)
+            if (auto* o = dynamic_cast<Object*>(r)) return o->component<T>();
+        return nullptr;
     }
-    static Value toArgument(const Ref<T>& r) { return Value(const_cast<Referable*>(dynamic_cast<const Referable*>(r.get()))); }
+    static Value toArgument(const Ref<T>& r) {
+        return Value(const_cast<Referable*>(dynamic_cast<const Referable*>(r.get())));
+    }
 };
 
 /// Raw pointers to world things travel in event arguments as handles: `Event<Collider*>`, `Kill(Collider*)`.
 template <class T> struct Codec<T*, std::enable_if_t<std::is_polymorphic_v<T>>> {
     static std::string label() { return Codec<Ref<T>>::label(); }
     static bool accepts(const Value& v) { return Codec<Ref<T>>::accepts(v); }
-    static T* fromArgument(const Value& v) {
-        return v.kind() == Value::Kind::Handle ? dynamic_cast<T*>(v.asHandle().get()) : nullptr;
-    }
+    static T* fromArgument(const Value& v) { return Codec<Ref<T>>::pointerFrom(v); }
     static Value toArgument(T* t) { return Value(const_cast<Referable*>(dynamic_cast<const Referable*>(t))); }
     static void read(const Value& v, T*& out, LoadContext& c) {
         Ref<T> r;
         Codec<Ref<T>>::read(v, r, c);
         out = r.get();
     }
-    static Value write(T* t, SaveContext& c) { return t ? c.reference(dynamic_cast<const Referable*>(t)) : Value(); }
+    static Value write(T* t, SaveContext& c) {
+        return t ? c.reference(dynamic_cast<const Referable*>(t)) : Value();
+    }
 };
 
 } // namespace engine

@@ -14,7 +14,8 @@ class World;
 
 class Scene final : public Referable {
 public:
-    Scene(World& world, std::string name, bool persistent) : world_(world), name_(std::move(name)), persistent_(persistent) {}
+    Scene(World& world, std::string name, bool persistent)
+        : world_(world), name_(std::move(name)), persistent_(persistent) {}
 
     const std::string& name() const { return name_; }
     std::string describe() const override { return "scene " + name_; }
@@ -32,6 +33,8 @@ private:
     bool persistent_;
     bool loaded_ = false;
     bool unloading_ = false;
+    /// False while its objects are being built: nothing in it wakes until the whole file is read.
+    bool active_ = true;
     std::vector<Object*> roots_;
 };
 

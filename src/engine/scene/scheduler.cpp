@@ -19,7 +19,9 @@ RoutineState::~RoutineState() {
     if (handle) handle.destroy();
 }
 
-Routine Routine::promise_type::get_return_object() { return Routine(Handle::from_promise(*this)); }
+Routine Routine::promise_type::get_return_object() {
+    return Routine(Handle::from_promise(*this));
+}
 
 void Routine::promise_type::unhandled_exception() {
     std::string where = state && state->host ? state->host->describe() : std::string("a routine");
@@ -74,7 +76,9 @@ Scheduler::~Scheduler() {
     }
 }
 
-std::shared_ptr<RoutineState> Scheduler::current() { return currentRoutine(); }
+std::shared_ptr<RoutineState> Scheduler::current() {
+    return currentRoutine();
+}
 
 RoutineHandle Scheduler::start(Routine routine, Component& host) {
     auto s = std::make_shared<RoutineState>();
@@ -132,9 +136,12 @@ void Scheduler::park(const std::shared_ptr<RoutineState>& s) {
         s->notBeforeFrame = world_.phase() == World::Phase::EndOfFrame ? t.frameCount + 1 : t.frameCount;
         endOfFrame_.push_back(s);
         break;
-    case WaitKind::NextStep: afterStep_.push_back(s); break;
+    case WaitKind::NextStep:
+        afterStep_.push_back(s);
+        break;
     case WaitKind::Child:
-    case WaitKind::None: break;
+    case WaitKind::None:
+        break;
     }
 }
 
@@ -195,19 +202,23 @@ void Scheduler::resumeFrame() {
     resumeList(frame_, [](const RoutineState& s, const World& w) {
         const Time& t = w.time();
         switch (s.wait.kind) {
-        case WaitKind::Seconds: return t.frameCount >= s.notBeforeFrame && t.time >= s.resumeAt;
-        case WaitKind::RealSeconds: return t.frameCount >= s.notBeforeFrame && t.unscaledTime >= s.resumeAt;
-        case WaitKind::NextFrame: return t.frameCount >= s.notBeforeFrame;
-        case WaitKind::Until: return t.frameCount >= s.notBeforeFrame && s.wait.condition && s.wait.condition();
-        default: return true;
+        case WaitKind::Seconds:
+            return t.frameCount >= s.notBeforeFrame && t.time >= s.resumeAt;
+        case WaitKind::RealSeconds:
+            return t.frameCount >= s.notBeforeFrame && t.unscaledTime >= s.resumeAt;
+        case WaitKind::NextFrame:
+            return t.frameCount >= s.notBeforeFrame;
+        case WaitKind::Until:
+            return t.frameCount >= s.notBeforeFrame && s.wait.condition && s.wait.condition();
+        default:
+            return true;
         }
     });
 }
 
 void Scheduler::resumeEndOfFrame() {
-    resumeList(endOfFrame_, [](const RoutineState& s, const World& w) {
-        return w.time().frameCount >= s.notBeforeFrame;
-    });
+    resumeList(endOfFrame_,
+               [](const RoutineState& s, const World& w) { return w.time().frameCount >= s.notBeforeFrame; });
 }
 
 void Scheduler::collect() {

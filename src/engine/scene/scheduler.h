@@ -2,8 +2,8 @@
 // The world's routine scheduler (internal to the layer): parks each routine on what it waits for and
 // resumes it at the right point of the frame.
 
-#include "engine/base/routine.h"
 #include "engine/base/ref.h"
+#include "engine/base/routine.h"
 
 #include <memory>
 #include <vector>
@@ -11,6 +11,7 @@
 namespace engine {
 
 class Component;
+class Scheduler;
 class World;
 
 struct RoutineState {

@@ -17,9 +17,9 @@ struct Time {
     float unscaledTime = 0;      ///< real time since the world started, advanced per frame
     float unscaledDeltaTime = 0; ///< never 0
     float smoothDeltaTime = 0;
-    float fixedTime = 0;          ///< game time at the last step
+    float fixedTime = 0;             ///< game time at the last step
     double realtimeSinceStartup = 0; ///< read from the host's clock, also inside a frame
-    int64_t frameCount = 0;       ///< the same in a frame's steps and its late phase
+    int64_t frameCount = 0;          ///< the same in a frame's steps and its late phase
     bool inStep = false;
     /// Fraction of a step that the frame time lies past the last step: bodies are drawn interpolated by it.
     float stepAlpha = 1;

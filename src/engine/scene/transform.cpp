@@ -11,7 +11,8 @@ namespace engine {
 void Transform::markMoved() {
     worldDirty_ = true;
     ++version_;
-    for (Object* child : owner_.children()) child->transform().markMoved();
+    for (Object* child : owner_.children())
+        child->transform().markMoved();
 }
 
 void Transform::setLocalPosition(glm::vec3 p) {
@@ -29,8 +30,12 @@ void Transform::setLocalScale(glm::vec3 s) {
     markMoved();
 }
 
-glm::vec3 Transform::localEulerAngles() const { return mathf::eulerAngles(localRotation_); }
-void Transform::setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(mathf::euler(degrees)); }
+glm::vec3 Transform::localEulerAngles() const {
+    return mathf::eulerAngles(localRotation_);
+}
+void Transform::setLocalEulerAngles(glm::vec3 degrees) {
+    setLocalRotation(mathf::euler(degrees));
+}
 
 const glm::mat4& Transform::localToWorld() const {
     if (worldDirty_) {
@@ -43,9 +48,13 @@ const glm::mat4& Transform::localToWorld() const {
     return world_;
 }
 
-glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 Transform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+glm::vec3 Transform::position() const {
+    return glm::vec3(localToWorld()[3]);
+}
 
 void Transform::setPosition(glm::vec3 p) {
     Object* parent = owner_.parent();
@@ -62,8 +71,12 @@ void Transform::setRotation(glm::quat q) {
     setLocalRotation(parent ? glm::inverse(parent->transform().rotation()) * q : q);
 }
 
-glm::vec3 Transform::eulerAngles() const { return mathf::eulerAngles(rotation()); }
-void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(mathf::euler(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+    return mathf::eulerAngles(rotation());
+}
+void Transform::setEulerAngles(glm::vec3 degrees) {
+    setRotation(mathf::euler(degrees));
+}
 
 void Transform::setAngle(float degrees) {
     glm::vec3 e = eulerAngles();
@@ -76,15 +89,21 @@ glm::vec3 Transform::lossyScale() const {
     return parent ? parent->transform().lossyScale() * localScale_ : localScale_;
 }
 
-glm::vec3 Transform::transformPoint(glm::vec3 local) const { return glm::vec3(localToWorld() * glm::vec4(local, 1)); }
+glm::vec3 Transform::transformPoint(glm::vec3 local) const {
+    return glm::vec3(localToWorld() * glm::vec4(local, 1));
+}
 
 glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
     return glm::vec3(worldToLocal() * glm::vec4(world, 1));
 }
 
-glm::vec3 Transform::transformDirection(glm::vec3 local) const { return rotation() * local; }
+glm::vec3 Transform::transformDirection(glm::vec3 local) const {
+    return rotation() * local;
+}
 
-glm::vec3 Transform::inverseTransformDirection(glm::vec3 world) const { return glm::inverse(rotation()) * world; }
+glm::vec3 Transform::inverseTransformDirection(glm::vec3 world) const {
+    return glm::inverse(rotation()) * world;
+}
 
 void Transform::rotateAround(glm::vec3 axis, float degrees) {
     glm::quat turn = glm::angleAxis(degrees * mathf::deg2rad, glm::normalize(axis));

@@ -64,6 +64,7 @@ public:
 
 private:
     friend class Object;
+    friend class World;
     void markMoved();
 
     Object& owner_;

@@ -8,7 +8,8 @@
 //     collision events, then routines waiting for a step;
 //  3. `frame` hooks, routines waiting for time or a frame, animators, `lateFrame` hooks, UI layout;
 //  4. cameras in depth order, overlay canvases, immediate drawing;
-//  5. routines waiting for the end of the frame, in order (a wait made here lasts until the next frame's end);
+//  5. routines waiting for the end of the frame, in order (a wait made here lasts until the next frame's
+//  end);
 //     deferred destruction; present.
 
 #include "engine/scene/object.h"
@@ -33,14 +34,14 @@ class Scheduler;
 class Module {
 public:
     virtual ~Module() = default;
-    virtual void beginFrame() {}   ///< phase 1, after scene changes: input is read here
-    virtual void beforeSteps() {}  ///< phase 2, once before the frame's steps
-    virtual void physicsStep() {}  ///< phase 2, after the step hooks of each step
-    virtual void afterStep() {}    ///< phase 2, trigger and collision events
-    virtual void animate() {}      ///< phase 3, between frame and lateFrame hooks
+    virtual void beginFrame() {}     ///< phase 1, after scene changes: input is read here
+    virtual void beforeSteps() {}    ///< phase 2, once before the frame's steps
+    virtual void physicsStep() {}    ///< phase 2, after the step hooks of each step
+    virtual void afterStep() {}      ///< phase 2, trigger and collision events
+    virtual void animate() {}        ///< phase 3, between frame and lateFrame hooks
     virtual void afterLateFrame() {} ///< phase 3, layout
-    virtual void render() {}       ///< phase 4
-    virtual void endOfFrame() {}   ///< phase 5, after the end-of-frame routines, before destruction
+    virtual void render() {}         ///< phase 4
+    virtual void endOfFrame() {}     ///< phase 5, after the end-of-frame routines, before destruction
     /// An object is about to be freed, or its component: drop whatever refers to it.
     virtual void forget(Object&) {}
 };
@@ -130,6 +131,11 @@ private:
     friend class Object;
     friend class Component;
     friend class Scheduler;
+    friend void destroy(Object*);
+    friend void destroy(Component*);
+    friend void destroyImmediate(Object*);
+    friend void destroyImmediate(Component*);
+    struct HookList;
     template <class T> void collectAll(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
     // Lifecycle steps, called by Object and Component.
     void wakeComponent(Component& c);
@@ -147,7 +153,15 @@ private:
     void compactHooks();
     void sortStepHooks();
     template <class F> void runHook(HookList& list, int slot, F call);
+    Scene& buildScene(std::string name, const Value& content, std::string_view file);
+    Resources& contentFor();
+
+public:
+    /// For the content loader: takes a new object into the world under a parent or at a scene's root,
+    /// without activating it.
     Object& adopt(std::unique_ptr<Object> o, Scene* scene, Object* parent);
+
+private:
     void runSceneChanges();
     void runSteps();
     void runStartQueue();
@@ -175,7 +189,8 @@ private:
     std::vector<Object*> doomedObjects_;
     std::vector<Component*> doomedComponents_;
     std::vector<std::unique_ptr<Object>> freed_; ///< destroyed now, freed between frames
-    struct Invocation;
+    std::vector<std::unique_ptr<Component>> doomedComponentMemory_;
+    std::vector<std::unique_ptr<Scene>> retiredScenes_;
     std::vector<std::unique_ptr<PendingScene>> pendingScenes_;
     std::vector<std::pair<std::type_index, std::unique_ptr<Module>>> modules_;
     double stepAccumulator_ = 0;
@@ -184,15 +199,17 @@ private:
 };
 
 /// The current world.
-inline World& world() { return World::current(); }
+inline World& world() {
+    return World::current();
+}
 
 template <class T> void World::collectAll(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     for (Scene* s : scenes())
         for (Object* root : s->roots()) {
             if (!root->alive() || (!includeInactive && !root->activeInHierarchy())) continue;
             size_t before = out.size();
-            std::vector<T*> found = includeInactive ? root->componentsInChildren<T>(true)
-                                                    : root->componentsInChildren<T>(false);
+            std::vector<T*> found =
+                includeInactive ? root->componentsInChildren<T>(true) : root->componentsInChildren<T>(false);
             for (T* t : found) {
                 auto* c = dynamic_cast<Component*>(t);
                 if (!includeInactive && c && !c->enabled()) continue;

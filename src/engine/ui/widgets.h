@@ -22,8 +22,9 @@ public:
     bool interactable = true;
     Navigation navigation;
     Ref<Graphic> targetGraphic;
-    glm::vec4 normalColour{1, 1, 1, 1}, highlightedColour{0.95f, 0.95f, 0.95f, 1}, pressedColour{0.8f, 0.8f, 0.8f, 1},
-        selectedColour{0.95f, 0.95f, 0.95f, 1}, disabledColour{0.8f, 0.8f, 0.8f, 0.5f};
+    glm::vec4 normalColour{1, 1, 1, 1}, highlightedColour{0.95f, 0.95f, 0.95f, 1},
+        pressedColour{0.8f, 0.8f, 0.8f, 1}, selectedColour{0.95f, 0.95f, 0.95f, 1},
+        disabledColour{0.8f, 0.8f, 0.8f, 0.5f};
     /// Optional animator with bools for the states instead of tints.
     bool isSelected() const;
     bool isPressed() const { return pressed_; }
@@ -72,7 +73,12 @@ private:
 
 class Slider : public Selectable {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom } direction = Direction::LeftToRight;
+    enum class Direction {
+        LeftToRight,
+        RightToLeft,
+        BottomToTop,
+        TopToBottom
+    } direction = Direction::LeftToRight;
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
     Ref<RectTransform> fillRect, handleRect;

@@ -1,0 +1,152 @@
+#include "app/drive.h"
+
+#include "app/options.h"
+#include "engine/base/log.h"
+#include "engine/content/resources.h"
+#include "engine/host/host.h"
+#include "engine/scene/world.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Every file under a content folder, relative to it.
+std::vector<std::string> filesUnder(const fs::path& root, const std::string& folder,
+                                    const std::string& extension) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root / folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == extension)
+            out.push_back(fs::relative(it->path(), root).generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string withoutExtension(const std::string& path) {
+    auto dot = path.rfind('.');
+    return dot == std::string::npos ? path : path.substr(0, dot);
+}
+
+/// Loads every scene, template and record and prints what is wrong; 1 when anything is.
+int checkContent(const DriveOptions& o) {
+    auto resources = std::make_shared<engine::Resources>(o.content);
+    engine::World world({resources, makeTestHost(o)});
+    installModules(world, o, false);
+    for (const std::string& file : filesUnder(o.content, "scenes", ".json")) {
+        std::string name = withoutExtension(file.substr(std::string("scenes/").size()));
+        world.loadScene(name);
+    }
+    for (const std::string& file : filesUnder(o.content, "Resources", ".json")) {
+        std::string path = withoutExtension(file.substr(std::string("Resources/").size()));
+        auto value = resources->readValue(file);
+        if (!value) continue;
+        if (value->find("type"))
+            resources->load(path, engine::Type::of<engine::Asset>());
+        else if (engine::Object* o2 = world.instantiate(path))
+            engine::destroy(o2);
+    }
+    world.frame(1.0 / 60);
+    const auto& errors = resources->errors();
+    for (auto& e : errors)
+        fmt::print("{}\n", e.text());
+    int logged = engine::log::errorCount();
+    if (errors.empty() && logged == 0) {
+        fmt::print("content is clean\n");
+        return 0;
+    }
+    fmt::print("{} content errors, {} errors logged\n", errors.size(), logged);
+    return 1;
+}
+
+/// Type names that some content file mentions, as a component key or a record type.
+std::set<std::string> typesUsed(const fs::path& content) {
+    std::set<std::string> used;
+    engine::Resources resources(content);
+    std::function<void(const engine::Value&)> walk = [&](const engine::Value& v) {
+        if (v.isMembers()) {
+            for (auto& [key, member] : v.asMembers()) {
+                if ((key == "components" || key == "set") && member.isMembers())
+                    for (auto& [typeKey, fields] : member.asMembers()) {
+                        std::string name = typeKey.substr(
+                            typeKey.rfind(':') == std::string::npos ? 0 : typeKey.rfind(':') + 1);
+                        used.insert(name.substr(0, name.find('#')));
+                    }
+                if ((key == "type") && member.isString()) used.insert(member.asString());
+                if (key == "call" && member.isString())
+                    used.insert(member.asString().substr(0, member.asString().rfind('.')));
+                walk(member);
+            }
+        } else if (v.isList()) {
+            for (auto& e : v.asList())
+                walk(e);
+        }
+    };
+    for (const char* folder : {"scenes", "Resources"})
+        for (const std::string& file : filesUnder(content, folder, ".json"))
+            if (auto v = resources.readValue(file)) walk(*v);
+    return used;
+}
+
+int listTypes(const DriveOptions& o, bool unusedOnly) {
+    std::set<std::string> used = unusedOnly ? typesUsed(o.content) : std::set<std::string>{};
+    for (const engine::Type* t : engine::Type::all()) {
+        if (!t->isComponent() && !t->isAsset()) continue;
+        if (unusedOnly) {
+            if (!used.count(t->name()) && t->creatable()) fmt::print("{}\n", t->name());
+            continue;
+        }
+        fmt::print("{}{}{}\n", t->name(), t->base() ? " : " + t->base()->name() : "",
+                   t->creatable() ? "" : " (abstract)");
+        for (auto& f : t->fields())
+            fmt::print("    {} {}\n", f.typeName, f.name);
+        for (auto& op : t->operations())
+            fmt::print("    {}{}\n", op.name, op.signature);
+    }
+    return 0;
+}
+
+} // namespace
+
+int runDrive(int argc, char** argv) {
+    CLI::App cli{"zubotale-drive: the game under a test host"};
+    cli.require_subcommand(1);
+    DriveOptions o;
+    auto common = [&](CLI::App* sub) { addDriveOptions(*sub, o); };
+
+    auto* check =
+        cli.add_subcommand("check", "load every scene, template and record and report what is wrong");
+    common(check);
+    bool unused = false;
+    auto* types = cli.add_subcommand("types", "list the component types with fields and operations");
+    types->add_flag("--unused", unused, "only the names of those no content uses");
+    common(types);
+    std::string script;
+    bool render = false, window = false;
+    auto* run = cli.add_subcommand("run", "play a script of player input");
+    run->add_option("script", script, "the script")->required();
+    run->add_flag("--render", render, "draw every frame");
+    run->add_flag("--window", window, "play in a real window in real time");
+    common(run);
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e) == 0 ? 0 : 1;
+    }
+    prepareDriveOptions(o);
+    if (check->parsed()) return checkContent(o);
+    if (types->parsed()) return listTypes(o, unused);
+    if (run->parsed()) return runScript(o, script, render, window);
+    return 1;
+}
+
+} // namespace app

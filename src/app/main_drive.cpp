@@ -1,0 +1,5 @@
+#include "app/drive.h"
+
+int main(int argc, char** argv) {
+    return app::runDrive(argc, argv);
+}

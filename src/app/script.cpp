@@ -1,0 +1,322 @@
+#include "app/script.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <sstream>
+
+namespace app {
+namespace {
+
+constexpr double defaultLimitSeconds = 60;
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> w)
+        out.push_back(w);
+    return out;
+}
+
+/// "30" frames or "1.5s" seconds, as frames at the target's rate.
+bool parseDuration(const std::string& text, double fps, long& frames) {
+    try {
+        size_t used = 0;
+        double v = std::stod(text, &used);
+        if (used == text.size()) {
+            frames = long(v);
+        } else if (used + 1 == text.size() && text.back() == 's') {
+            frames = long(std::ceil(v * fps));
+        } else {
+            return false;
+        }
+        return frames >= 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool parseNumber(const std::string& text, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(text, &used);
+        return used == text.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+class Player {
+public:
+    Player(ScriptTarget& t, const ScriptConditions& c) : target_(t), conditions_(c) {}
+
+    ScriptResult run(const std::string& text) {
+        std::istringstream in(text);
+        std::string line;
+        int number = 0;
+        while (std::getline(in, line)) {
+            ++number;
+            if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+            auto w = words(line);
+            if (w.empty()) continue;
+            std::string error;
+            if (!step(w, error)) {
+                result_.passed = false;
+                result_.failure = fmt::format("line {}: {}: {}", number, line, error);
+                break;
+            }
+        }
+        return result_;
+    }
+
+private:
+    void frames(long n) {
+        for (long i = 0; i < n; ++i) {
+            target_.frame();
+            ++result_.frames;
+        }
+    }
+
+    SDL_Event keyEvent(const std::string& key, bool down, std::string& error) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = SDL_GetScancodeFromName(key.c_str());
+        e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
+        if (e.key.keysym.scancode == SDL_SCANCODE_UNKNOWN) error = "unknown key \"" + key + "\"";
+        return e;
+    }
+
+    /// Screen pixels from the bottom left to the window's top-left coordinates that SDL speaks.
+    int flipY(float y) const { return int(std::lround(target_.screenHeight() - y)); }
+
+    void mouse(Uint32 type, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = int(x);
+            e.motion.y = flipY(y);
+            e.motion.state = held_ ? SDL_BUTTON_LMASK : 0;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = int(x);
+            e.button.y = flipY(y);
+            held_ = type == SDL_MOUSEBUTTONDOWN;
+        }
+        target_.feed(e);
+    }
+
+    bool step(const std::vector<std::string>& w, std::string& error) {
+        const std::string& verb = w[0];
+        auto need = [&](size_t n) {
+            if (w.size() < n) error = fmt::format("\"{}\" needs {} words", verb, n - 1);
+            return w.size() >= n;
+        };
+        if (verb == "wait") {
+            long n;
+            if (!need(2) || !parseDuration(w[1], target_.fps(), n))
+                return error.empty() ? (error = "bad duration", false) : false;
+            frames(n);
+            return true;
+        }
+        if (verb == "press" || verb == "down" || verb == "up" || verb == "hold") {
+            if (!need(2)) return false;
+            if (verb != "up") {
+                auto e = keyEvent(w[1], true, error);
+                if (!error.empty()) return false;
+                target_.feed(e);
+            }
+            if (verb == "press") frames(1);
+            if (verb == "hold") {
+                long n;
+                if (!need(3) || !parseDuration(w[2], target_.fps(), n))
+                    return error.empty() ? (error = "bad duration", false) : false;
+                frames(n);
+            }
+            if (verb != "down") {
+                auto e = keyEvent(w[1], false, error);
+                if (!error.empty()) return false;
+                target_.feed(e);
+            }
+            frames(1);
+            return true;
+        }
+        if (verb == "click") {
+            float x, y;
+            if (!need(3) || !parseNumber(w[1], x) || !parseNumber(w[2], y))
+                return error.empty() ? (error = "click X Y", false) : false;
+            mouse(SDL_MOUSEMOTION, x, y);
+            frames(1);
+            mouse(SDL_MOUSEBUTTONDOWN, x, y);
+            frames(1);
+            mouse(SDL_MOUSEBUTTONUP, x, y);
+            frames(1);
+            return true;
+        }
+        if (verb == "mouse") {
+            float x, y;
+            if (!need(4) || !parseNumber(w[2], x) || !parseNumber(w[3], y))
+                return error.empty() ? (error = "mouse down|up|move X Y", false) : false;
+            Uint32 type = w[1] == "down" ? SDL_MOUSEBUTTONDOWN
+                          : w[1] == "up" ? SDL_MOUSEBUTTONUP
+                                         : SDL_MOUSEMOTION;
+            if (w[1] != "down" && w[1] != "up" && w[1] != "move")
+                return error = "mouse down|up|move X Y", false;
+            mouse(type, x, y);
+            frames(1);
+            return true;
+        }
+        if (verb == "drag") {
+            float x1, y1, x2, y2;
+            if (!need(5) || !parseNumber(w[1], x1) || !parseNumber(w[2], y1) || !parseNumber(w[3], x2) ||
+                !parseNumber(w[4], y2))
+                return error.empty() ? (error = "drag X1 Y1 X2 Y2 [frames]", false) : false;
+            long n = 20;
+            if (w.size() > 5 && !parseDuration(w[5], target_.fps(), n)) return error = "bad duration", false;
+            n = std::max(1L, n);
+            mouse(SDL_MOUSEMOTION, x1, y1);
+            frames(1);
+            mouse(SDL_MOUSEBUTTONDOWN, x1, y1);
+            frames(1);
+            for (long i = 1; i <= n; ++i) {
+                float t = float(i) / float(n);
+                mouse(SDL_MOUSEMOTION, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+                frames(1);
+            }
+            mouse(SDL_MOUSEBUTTONUP, x2, y2);
+            frames(1);
+            return true;
+        }
+        if (verb == "touch") {
+            float id, x, y;
+            if (!need(5) || !parseNumber(w[2], id) || !parseNumber(w[3], x) || !parseNumber(w[4], y))
+                return error.empty() ? (error = "touch down|move|up ID X Y", false) : false;
+            SDL_Event e{};
+            e.type = w[1] == "down" ? SDL_FINGERDOWN : w[1] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION;
+            e.tfinger.fingerId = SDL_FingerID(id);
+            // Fingers travel normalised, top-left origin, as SDL gives them.
+            e.tfinger.x = x / float(target_.screenWidth());
+            e.tfinger.y = float(flipY(y)) / float(target_.screenHeight());
+            e.tfinger.touchId = 1;
+            target_.feed(e);
+            frames(1);
+            return true;
+        }
+        if (verb == "pad") {
+            if (!need(2)) return false;
+            if (w[1] == "connect" || w[1] == "disconnect") {
+                target_.padConnect(w[1] == "connect");
+                frames(2);
+                return true;
+            }
+            if (w[1] == "axis") {
+                float v;
+                if (!need(4) || !parseNumber(w[3], v))
+                    return error.empty() ? (error = "pad axis NAME VALUE", false) : false;
+                target_.padAxis(w[2], v);
+                frames(1);
+                return true;
+            }
+            if (!need(3)) return false;
+            if (w[1] == "down" || w[1] == "press") target_.padButton(w[2], true);
+            if (w[1] == "press") frames(1);
+            if (w[1] == "up" || w[1] == "press") target_.padButton(w[2], false);
+            frames(1);
+            return true;
+        }
+        if (verb == "until" || verb == "expect") {
+            std::vector<std::string> condition(w.begin() + 1, w.end());
+            long limit = long(defaultLimitSeconds * target_.fps());
+            if (condition.size() >= 2 && condition[condition.size() - 2] == "within") {
+                if (!parseDuration(condition.back(), target_.fps(), limit))
+                    return error = "bad duration", false;
+                condition.resize(condition.size() - 2);
+            }
+            if (condition.empty()) return error = "which condition?", false;
+            if (verb == "expect") {
+                bool holds = conditions_.evaluate(condition, error);
+                if (!error.empty()) return false;
+                if (!holds) error = "does not hold";
+                return holds;
+            }
+            for (long i = 0; i <= limit; ++i) {
+                bool holds = conditions_.evaluate(condition, error);
+                if (!error.empty()) return false;
+                if (holds) return true;
+                frames(1);
+            }
+            error = "still does not hold after " + std::to_string(limit) + " frames";
+            return false;
+        }
+        if (verb == "shot") {
+            if (!need(2)) return false;
+            return target_.shot(w[1], error);
+        }
+        if (verb == "log") {
+            std::string text;
+            for (size_t i = 1; i < w.size(); ++i)
+                text += (i > 1 ? " " : "") + w[i];
+            engine::log::message("script: {}", text);
+            return true;
+        }
+        error = "unknown command";
+        return false;
+    }
+
+    ScriptTarget& target_;
+    const ScriptConditions& conditions_;
+    ScriptResult result_;
+    bool held_ = false;
+};
+
+} // namespace
+
+void ScriptConditions::addEngineConditions() {
+    add("scene", [](const std::vector<std::string>& a, std::string& error) {
+        if (a.size() != 1) return error = "scene NAME", false;
+        return engine::world().findScene(a[0]) != nullptr;
+    });
+    auto objectAt = [](const std::string& path) -> engine::Object* {
+        auto slash = path.find('/');
+        engine::Object* root = engine::world().findObject(path.substr(0, slash));
+        if (!root || slash == std::string::npos) return root;
+        return root->find(path.substr(slash + 1));
+    };
+    add("object", [objectAt](const std::vector<std::string>& a, std::string& error) {
+        if (a.size() != 1) return error = "object PATH", false;
+        return objectAt(a[0]) != nullptr;
+    });
+    add("active", [objectAt](const std::vector<std::string>& a, std::string& error) {
+        if (a.size() != 1) return error = "active PATH", false;
+        engine::Object* o = objectAt(a[0]);
+        return o && o->activeInHierarchy();
+    });
+    add("errors", [](const std::vector<std::string>& a, std::string& error) {
+        if (a.size() != 1) return error = "errors N", false;
+        return engine::log::errorCount() == std::atoi(a[0].c_str());
+    });
+}
+
+bool ScriptConditions::evaluate(const std::vector<std::string>& words, std::string& error) const {
+    if (words.empty()) return error = "which condition?", false;
+    if (words[0] == "not") {
+        bool holds = evaluate(std::vector<std::string>(words.begin() + 1, words.end()), error);
+        return error.empty() && !holds;
+    }
+    auto it = tests_.find(words[0]);
+    if (it == tests_.end()) return error = "unknown condition \"" + words[0] + "\"", false;
+    return it->second(std::vector<std::string>(words.begin() + 1, words.end()), error);
+}
+
+ScriptResult playScript(const std::string& text, ScriptTarget& target, const ScriptConditions& conditions) {
+    return Player(target, conditions).run(text);
+}
+
+} // namespace app

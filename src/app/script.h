@@ -1,0 +1,64 @@
+#pragma once
+// Scripts of player input, played by `zubotale-drive run` and the walkthrough tests. One command a line;
+// `#` starts a comment. Positions are screen pixels from the bottom left; durations are frames unless they
+// end in "s" (seconds of the fake clock).
+//
+//   wait 30 | wait 1.5s            let time pass
+//   press Space | down Right | up Right | hold Right 2s
+//   click 640 360 | mouse down|up|move X Y | drag X1 Y1 X2 Y2 [frames]
+//   touch down|move|up ID X Y
+//   pad connect | pad disconnect | pad press a | pad down a | pad up a | pad axis leftx 0.8
+//   until CONDITION... [within 20s]  wait until it holds (fails after the limit, 60 s by default)
+//   expect CONDITION...             fail unless it holds now
+//   shot FILE.png                   a picture of the screen
+//   log TEXT
+// Conditions are registered by name (see ScriptConditions); "not" before one inverts it.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+union SDL_Event;
+
+namespace app {
+
+/// What a script plays against: the game, with a fake clock.
+class ScriptTarget {
+public:
+    virtual ~ScriptTarget() = default;
+    virtual void frame() = 0;
+    virtual double fps() const = 0;
+    virtual void feed(const SDL_Event& event) = 0;
+    virtual int screenWidth() const = 0;
+    virtual int screenHeight() const = 0;
+    /// Writes a picture of the last frame; false with a message when there is none.
+    virtual bool shot(const std::string& file, std::string& error) = 0;
+    virtual void padConnect(bool connected) = 0;
+    virtual void padButton(const std::string& button, bool down) = 0;
+    virtual void padAxis(const std::string& axis, float value) = 0;
+};
+
+/// Named conditions: each takes the words after its name and says whether it holds, or sets `error` when
+/// the words are wrong.
+class ScriptConditions {
+public:
+    using Test = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+    void add(std::string name, Test test) { tests_[std::move(name)] = std::move(test); }
+    /// The engine's own: `scene NAME`, `object PATH`, `active PATH`, `errors N`, `frames N`.
+    void addEngineConditions();
+    bool evaluate(const std::vector<std::string>& words, std::string& error) const;
+
+private:
+    std::map<std::string, Test> tests_;
+};
+
+struct ScriptResult {
+    bool passed = true;
+    std::string failure; ///< "line 12: ...", when it failed
+    long frames = 0;
+};
+
+ScriptResult playScript(const std::string& text, ScriptTarget& target, const ScriptConditions& conditions);
+
+} // namespace app

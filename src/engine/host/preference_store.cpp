@@ -1,0 +1,169 @@
+#include "engine/host/preference_store.h"
+
+#include "engine/base/log.h"
+#include "engine/content/json.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* fileName = "preferences.json";
+constexpr const char* backupName = "preferences.previous.json";
+
+std::optional<std::string> slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+/// Writes, syncs and closes; false with errno set on any failure.
+bool writeSynced(const fs::path& p, const std::string& data) {
+    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int e = errno;
+            ::close(fd);
+            errno = e;
+            return false;
+        }
+        done += size_t(n);
+    }
+    if (::fsync(fd) != 0) {
+        int e = errno;
+        ::close(fd);
+        errno = e;
+        return false;
+    }
+    return ::close(fd) == 0;
+}
+
+void syncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path folder) : file_(folder / fileName) {
+    readFile();
+}
+
+void PreferenceStore::readFile() {
+    // The newest readable state wins; an unreadable file is set aside, never overwritten.
+    for (const fs::path& candidate : {file_, file_.parent_path() / backupName}) {
+        auto text = slurp(candidate);
+        if (!text) continue;
+        auto v = parseJson(*text);
+        if (!v || !v->isMembers()) {
+            auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
+            fs::path aside = candidate;
+            aside += ".unreadable-" + std::to_string(stamp);
+            std::error_code ec;
+            fs::rename(candidate, aside, ec);
+            log::error("preferences in {} could not be read; kept as {}", candidate.string(), aside.string());
+            continue;
+        }
+        for (auto& [key, entry] : v->asMembers()) {
+            if (!entry.isMembers() || entry.asMembers().size() != 1) continue;
+            auto& [kind, value] = entry.asMembers().front();
+            if (kind == "s" && value.isString())
+                entries_[key] = value.asString();
+            else if (kind == "i" && value.isNumber())
+                entries_[key] = int(value.asInt());
+            else if (kind == "f" && value.isNumber())
+                entries_[key] = float(value.asNumber());
+        }
+        return;
+    }
+}
+
+bool PreferenceStore::hasKey(const std::string& key) const {
+    return entries_.count(key) != 0;
+}
+
+std::string PreferenceStore::getString(const std::string& key, const std::string& fallback) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return fallback;
+    if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    return fallback;
+}
+
+int PreferenceStore::getInt(const std::string& key, int fallback) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return fallback;
+    if (auto* i = std::get_if<int>(&it->second)) return *i;
+    return fallback;
+}
+
+float PreferenceStore::getFloat(const std::string& key, float fallback) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return fallback;
+    if (auto* f = std::get_if<float>(&it->second)) return *f;
+    return fallback;
+}
+
+void PreferenceStore::setString(const std::string& key, std::string value) {
+    entries_[key] = std::move(value);
+}
+void PreferenceStore::setInt(const std::string& key, int value) {
+    entries_[key] = value;
+}
+void PreferenceStore::setFloat(const std::string& key, float value) {
+    entries_[key] = value;
+}
+void PreferenceStore::deleteKey(const std::string& key) {
+    entries_.erase(key);
+}
+void PreferenceStore::deleteAll() {
+    entries_.clear();
+}
+
+bool PreferenceStore::flush() {
+    ValueMembers members;
+    for (auto& [key, entry] : entries_) {
+        Value v;
+        if (auto* s = std::get_if<std::string>(&entry)) v = ValueMembers{{"s", *s}};
+        if (auto* i = std::get_if<int>(&entry)) v = ValueMembers{{"i", *i}};
+        if (auto* f = std::get_if<float>(&entry)) v = ValueMembers{{"f", double(*f)}};
+        members.emplace_back(key, std::move(v));
+    }
+    std::string text = toJson(Value(std::move(members)));
+    fs::path folder = file_.parent_path();
+    fs::path temporary = folder / (std::string(fileName) + ".tmp");
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!writeSynced(temporary, text)) {
+        log::error("cannot save preferences to {}: {}", temporary.string(), std::strerror(errno));
+        fs::remove(temporary, ec);
+        return false;
+    }
+    // Keep the old state until the new one is in place: a crash between the two renames leaves the backup.
+    if (fs::exists(file_, ec)) fs::rename(file_, folder / backupName, ec);
+    fs::rename(temporary, file_, ec);
+    if (ec) {
+        log::error("cannot save preferences to {}: {}", file_.string(), ec.message());
+        return false;
+    }
+    syncFolder(folder);
+    return true;
+}
+
+} // namespace engine

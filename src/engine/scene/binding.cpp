@@ -1,0 +1,131 @@
+#include "engine/base/event.h"
+#include "engine/base/log.h"
+#include "engine/scene/component.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+const Operation* pickOperation(const Type& type, const std::string& name, std::span<const Value> args) {
+    auto ops = type.findOperations(name);
+    for (const Operation* op : ops)
+        if (op->accepts(args)) return op;
+    // An operation without parameters may listen to an event that has some.
+    for (const Operation* op : ops)
+        if (op->arity == 0) return op;
+    return nullptr;
+}
+
+/// The operations every object has, for bindings like {"call": "Object.setActive", "arg": false}.
+void invokeOnObject(Object& o, const std::string& op, std::span<const Value> args) {
+    if ((op == "setActive" || op == "SetActive") && args.size() == 1) return o.setActive(args[0].asBool());
+    if (op == "destroy" || op == "Destroy") return destroy(&o);
+    throw MissingReference("objects have no operation \"" + op + "\"");
+}
+
+} // namespace
+
+void Binding::invoke(std::span<const Value> passed) const {
+    if (!targetAnchor || !targetAnchor->alive || !target) return;
+    std::span<const Value> args = argument ? std::span<const Value>(&*argument, 1) : passed;
+    if (component == "Object") return invokeOnObject(*target, operation, args);
+    const Type* type = Type::find(component);
+    if (!type) throw MissingReference("unknown component type \"" + component + "\"");
+    Component* c = target->componentOfType(*type);
+    if (!c) throw MissingReference(target->path() + " has no " + component);
+    const Operation* op = pickOperation(c->type(), operation, args);
+    if (!op)
+        throw MissingReference(component + " has no operation \"" + operation + "\" for these arguments");
+    op->invoke(*c, op->arity == 0 ? std::span<const Value>() : args);
+}
+
+void BindingList::invokeAll(std::span<const Value> passed) const {
+    // A copy: a listener may change the list it is called from.
+    auto copy = bindings;
+    for (auto& b : copy) {
+        try {
+            b.invoke(passed);
+        } catch (const std::exception& e) {
+            std::string where =
+                b.target && b.targetAnchor && b.targetAnchor->alive ? b.target->path() : b.targetPath;
+            log::error("{}: {}.{}: {}", where, b.component, b.operation, e.what());
+        }
+    }
+}
+
+void reportListenerFailure(const char* what) {
+    log::error("event listener: {}", what);
+}
+
+void readBindings(const Value& v, BindingList& out, LoadContext& c) {
+    out.bindings.clear();
+    if (v.isNull()) return;
+    if (!v.isList()) return c.error("expected a list of {\"target\", \"call\"} bindings");
+    out.bindings.resize(v.asList().size());
+    for (size_t i = 0; i < v.asList().size(); ++i) {
+        const Value& entry = v.asList()[i];
+        Binding& b = out.bindings[i];
+        const Value* call = entry.find("call");
+        if (!call || !call->isString()) {
+            c.error("a binding needs \"call\": \"Type.operation\"");
+            continue;
+        }
+        const std::string& text = call->asString();
+        auto dot = text.rfind('.');
+        if (dot == std::string::npos) {
+            c.error("\"call\" must name the type and the operation: \"Type.operation\"");
+            continue;
+        }
+        b.component = text.substr(0, dot);
+        b.operation = text.substr(dot + 1);
+        if (b.component != "Object") {
+            const Type* type = Type::find(b.component);
+            if (!type)
+                c.error("unknown type \"" + b.component + "\" in a binding");
+            else if (type->findOperations(b.operation).empty())
+                c.error(b.component + " has no operation \"" + b.operation + "\"");
+        }
+        if (const Value* arg = entry.find("arg")) b.argument = *arg;
+        const Value* target = entry.find("target");
+        if (target && target->kind() == Value::Kind::Handle) {
+            auto* o = dynamic_cast<Object*>(target->asHandle().get());
+            b.target = o;
+            b.targetAnchor = o ? o->anchor() : nullptr;
+            continue;
+        }
+        b.targetPath = target && target->isString() ? target->asString() : ".";
+        // An object given as the fixed argument: {"argObject": "../Hero"}.
+        std::string argPath;
+        if (const Value* ao = entry.find("argObject"); ao && ao->isString()) argPath = ao->asString();
+        Binding* slot = &b;
+        c.link([slot, argPath, &c] {
+            Object* o = c.findObject(slot->targetPath);
+            if (!o) return c.error("no binding target at \"" + slot->targetPath + "\"");
+            slot->target = o;
+            slot->targetAnchor = o->anchor();
+            if (!argPath.empty()) {
+                Object* a = c.findObject(argPath);
+                if (!a) return c.error("no object at \"" + argPath + "\"");
+                slot->argument = Value(static_cast<Referable*>(a));
+            }
+        });
+    }
+}
+
+Value writeBindings(const BindingList& list, SaveContext& c) {
+    ValueList out;
+    for (auto& b : list.bindings) {
+        ValueMembers m;
+        m.emplace_back("target",
+                       b.target && b.targetAnchor && b.targetAnchor->alive ? c.reference(b.target) : Value());
+        m.emplace_back("call", b.component + "." + b.operation);
+        if (b.argument) {
+            const Value& a = *b.argument;
+            m.emplace_back("arg", a.kind() == Value::Kind::Handle ? c.reference(a.asHandle().get()) : a);
+        }
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+} // namespace engine
