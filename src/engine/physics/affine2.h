@@ -18,7 +18,9 @@ struct Affine2 {
     glm::vec2 operator()(glm::vec2 p) const { return x * p.x + y * p.y + t; }
     glm::vec2 direction(glm::vec2 d) const { return x * d.x + y * d.y; }
     /// This map applied after `inner`.
-    Affine2 operator*(const Affine2& inner) const { return {direction(inner.x), direction(inner.y), (*this)(inner.t)}; }
+    Affine2 operator*(const Affine2& inner) const {
+        return {direction(inner.x), direction(inner.y), (*this)(inner.t)};
+    }
     float determinant() const { return x.x * y.y - y.x * x.y; }
     /// How much a circle grows: its radius follows the larger axis, as a scaled picture would.
     float radiusScale() const { return std::max(glm::length(x), glm::length(y)); }
@@ -40,7 +42,9 @@ struct Affine2 {
         return close(x, o.x) && close(y, o.y) && close(t, o.t);
     }
 
-    static Affine2 of(const glm::mat4& m) { return {{m[0][0], m[0][1]}, {m[1][0], m[1][1]}, {m[3][0], m[3][1]}}; }
+    static Affine2 of(const glm::mat4& m) {
+        return {{m[0][0], m[0][1]}, {m[1][0], m[1][1]}, {m[3][0], m[3][1]}};
+    }
     /// A rotation by `radians` followed by a move to `position`.
     static Affine2 rigid(glm::vec2 position, float radians) {
         float c = std::cos(radians), s = std::sin(radians);

@@ -14,8 +14,8 @@ std::span<const std::pair<const char*, BodyKind>> enumNames(BodyKind) {
 }
 
 std::span<const std::pair<const char*, Interpolation>> enumNames(Interpolation) {
-    static constexpr std::pair<const char*, Interpolation> names[] = {{"None", Interpolation::None},
-                                                                      {"Interpolate", Interpolation::Interpolate}};
+    static constexpr std::pair<const char*, Interpolation> names[] = {
+        {"None", Interpolation::None}, {"Interpolate", Interpolation::Interpolate}};
     return names;
 }
 
@@ -38,13 +38,17 @@ Body::~Body() {
 
 void Body::wake() {}
 
-void Body::enable() { world().module<Physics>().impl().addBody(*this); }
+void Body::enable() {
+    world().module<Physics>().impl().addBody(*this);
+}
 
 void Body::disable() {
     if (impl_ && impl_->physics) impl_->physics->removeBody(*this);
 }
 
-void Body::destroy() { disable(); }
+void Body::destroy() {
+    disable();
+}
 
 void Body::setKind(BodyKind k) {
     kind_ = k;
@@ -175,7 +179,8 @@ void Body::setSimulated(bool s) {
     simulated_ = s;
     if (!impl_ || !impl_->body || impl_->body->IsEnabled() == s) return;
     impl_->body->SetEnabled(s);
-    for (Collider* c : impl_->colliders) impl_->physics->markMoved(*c);
+    for (Collider* c : impl_->colliders)
+        impl_->physics->markMoved(*c);
 }
 
 } // namespace engine

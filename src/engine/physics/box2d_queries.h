@@ -22,7 +22,8 @@ template <class F> void queryRay(const b2World& world, b2Vec2 from, b2Vec2 to, F
     struct Callback final : b2RayCastCallback {
         F& f;
         explicit Callback(F& fn) : f(fn) {}
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
             return f(fixture, point, normal, fraction);
         }
     } callback(visit);

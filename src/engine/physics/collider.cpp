@@ -25,16 +25,21 @@ struct BoundsSink final : ShapeSink {
     void box(glm::vec2 center, glm::vec2 size, float edgeRadius) override {
         glm::vec2 h = glm::abs(size) * 0.5f;
         float margin = std::max(edgeRadius, 0.0f) * map.radiusScale();
-        for (glm::vec2 corner : {glm::vec2(-h.x, -h.y), glm::vec2(h.x, -h.y), glm::vec2(h.x, h.y), glm::vec2(-h.x, h.y)})
+        for (glm::vec2 corner :
+             {glm::vec2(-h.x, -h.y), glm::vec2(h.x, -h.y), glm::vec2(h.x, h.y), glm::vec2(-h.x, h.y)})
             add(map(center + corner), margin);
     }
-    void circle(glm::vec2 center, float radius) override { add(map(center), std::abs(radius) * map.radiusScale()); }
+    void circle(glm::vec2 center, float radius) override {
+        add(map(center), std::abs(radius) * map.radiusScale());
+    }
     void polygon(const std::vector<std::vector<glm::vec2>>& paths, glm::vec2 offset) override {
         for (auto& path : paths)
-            for (glm::vec2 p : path) add(map(p + offset), 0);
+            for (glm::vec2 p : path)
+                add(map(p + offset), 0);
     }
     void edges(const std::vector<glm::vec2>& points, glm::vec2 offset, float edgeRadius) override {
-        for (glm::vec2 p : points) add(map(p + offset), std::max(edgeRadius, 0.0f) * map.radiusScale());
+        for (glm::vec2 p : points)
+            add(map(p + offset), std::max(edgeRadius, 0.0f) * map.radiusScale());
     }
 };
 
@@ -49,11 +54,13 @@ struct PointSink final : ShapeSink {
     Affine2 map;
     glm::vec2 world, local;
     bool inside = false;
-    PointSink(const Affine2& toWorld, const Affine2& toLocal, glm::vec2 p) : map(toWorld), world(p), local(toLocal(p)) {}
+    PointSink(const Affine2& toWorld, const Affine2& toLocal, glm::vec2 p)
+        : map(toWorld), world(p), local(toLocal(p)) {}
 
     void box(glm::vec2 center, glm::vec2 size, float edgeRadius) override {
         glm::vec2 d = glm::abs(local - center) - glm::abs(size) * 0.5f;
-        inside = std::max(d.x, d.y) <= 0 || glm::length(glm::max(d, glm::vec2(0))) <= std::max(edgeRadius, 0.0f);
+        inside =
+            std::max(d.x, d.y) <= 0 || glm::length(glm::max(d, glm::vec2(0))) <= std::max(edgeRadius, 0.0f);
     }
     void circle(glm::vec2 center, float radius) override {
         inside = glm::length(world - map(center)) <= std::abs(radius) * map.radiusScale();
@@ -64,7 +71,8 @@ struct PointSink final : ShapeSink {
         for (auto& path : paths)
             for (size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
                 glm::vec2 a = path[i], b = path[j];
-                if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) odd = !odd;
+                if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                    odd = !odd;
             }
         inside = odd;
     }
@@ -101,7 +109,9 @@ ENGINE_TYPE(BoxCollider, engine::Collider) {
     type.field("edgeRadius", &BoxCollider::edgeRadius);
 }
 
-ENGINE_TYPE(CircleCollider, engine::Collider) { type.field("radius", &CircleCollider::radius); }
+ENGINE_TYPE(CircleCollider, engine::Collider) {
+    type.field("radius", &CircleCollider::radius);
+}
 
 ENGINE_TYPE(PolygonCollider, engine::Collider) {
     type.field("paths", &PolygonCollider::paths);
@@ -123,7 +133,9 @@ Collider::~Collider() {
 
 void Collider::wake() {}
 
-void Collider::enable() { world().module<Physics>().impl().addCollider(*this); }
+void Collider::enable() {
+    world().module<Physics>().impl().addCollider(*this);
+}
 
 void Collider::disable() {
     if (impl_ && impl_->physics) impl_->physics->removeCollider(*this);
@@ -161,9 +173,13 @@ void Collider::rebuild() {
     if (impl_ && impl_->physics) impl_->physics->buildFixtures(*this);
 }
 
-void BoxCollider::describeShape(ShapeSink& sink) const { sink.box(offset, size, edgeRadius); }
+void BoxCollider::describeShape(ShapeSink& sink) const {
+    sink.box(offset, size, edgeRadius);
+}
 
-void CircleCollider::describeShape(ShapeSink& sink) const { sink.circle(offset, radius); }
+void CircleCollider::describeShape(ShapeSink& sink) const {
+    sink.circle(offset, radius);
+}
 
 const std::vector<glm::vec2>& PolygonCollider::points() const {
     static const std::vector<glm::vec2> none;
@@ -186,8 +202,12 @@ void PolygonCollider::setPaths(std::vector<std::vector<glm::vec2>> p) {
     rebuild();
 }
 
-void PolygonCollider::describeShape(ShapeSink& sink) const { sink.polygon(paths, offset); }
+void PolygonCollider::describeShape(ShapeSink& sink) const {
+    sink.polygon(paths, offset);
+}
 
-void EdgeCollider::describeShape(ShapeSink& sink) const { sink.edges(points, offset, edgeRadius); }
+void EdgeCollider::describeShape(ShapeSink& sink) const {
+    sink.edges(points, offset, edgeRadius);
+}
 
 } // namespace engine

@@ -7,18 +7,28 @@
 namespace engine {
 namespace {
 
-bool isCollision(ContactKind k) { return k >= ContactKind::CollisionEnter; }
+bool isCollision(ContactKind k) {
+    return k >= ContactKind::CollisionEnter;
+}
 
-bool bothActive(const Collider& a, const Collider& b) { return a.activeAndEnabled() && b.activeAndEnabled(); }
+bool bothActive(const Collider& a, const Collider& b) {
+    return a.activeAndEnabled() && b.activeAndEnabled();
+}
 
 void call(ContactListener& l, ContactKind kind, Collider& other, const Collision* collision) {
     switch (kind) {
-    case ContactKind::TriggerEnter: return l.triggerEnter(other);
-    case ContactKind::TriggerStay: return l.triggerStay(other);
-    case ContactKind::TriggerExit: return l.triggerExit(other);
-    case ContactKind::CollisionEnter: return l.collisionEnter(*collision);
-    case ContactKind::CollisionStay: return l.collisionStay(*collision);
-    case ContactKind::CollisionExit: return l.collisionExit(*collision);
+    case ContactKind::TriggerEnter:
+        return l.triggerEnter(other);
+    case ContactKind::TriggerStay:
+        return l.triggerStay(other);
+    case ContactKind::TriggerExit:
+        return l.triggerExit(other);
+    case ContactKind::CollisionEnter:
+        return l.collisionEnter(*collision);
+    case ContactKind::CollisionStay:
+        return l.collisionStay(*collision);
+    case ContactKind::CollisionExit:
+        return l.collisionExit(*collision);
     }
 }
 
@@ -29,11 +39,13 @@ void EventQueue::trigger(ContactKind kind, Collider& a, Collider& b) {
     pending_.push_back({kind, Ref<Collider>(b), Ref<Collider>(a), {}, {}});
 }
 
-void EventQueue::collision(ContactKind kind, Collider& a, Collider& b, const std::vector<ContactPoint>& points,
-                           glm::vec2 velocityA, glm::vec2 velocityB) {
+void EventQueue::collision(ContactKind kind, Collider& a, Collider& b,
+                           const std::vector<ContactPoint>& points, glm::vec2 velocityA,
+                           glm::vec2 velocityB) {
     // Each side sees normals pointing from the other collider toward itself.
     Pending forA{kind, Ref<Collider>(a), Ref<Collider>(b), velocityB - velocityA, points};
-    for (auto& p : forA.contacts) p.normal = -p.normal;
+    for (auto& p : forA.contacts)
+        p.normal = -p.normal;
     pending_.push_back(std::move(forA));
     pending_.push_back({kind, Ref<Collider>(b), Ref<Collider>(a), velocityA - velocityB, points});
 }

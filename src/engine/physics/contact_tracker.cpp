@@ -19,8 +19,9 @@ void ContactTracker::update(Physics::Impl& physics, EventQueue& events) {
         Collider* cb = colliderOf(contact->GetFixtureB());
         if (ca == cb) continue;
         ColliderPair key(ca, cb);
-        Record& r = records_.try_emplace(key, Record{const_cast<Collider*>(key.a), const_cast<Collider*>(key.b)})
-                        .first->second;
+        Record& r =
+            records_.try_emplace(key, Record{const_cast<Collider*>(key.a), const_cast<Collider*>(key.b)})
+                .first->second;
         if (r.seen != step) {
             r.seen = step;
             r.points.clear();
@@ -45,7 +46,8 @@ void ContactTracker::update(Physics::Impl& physics, EventQueue& events) {
         }
         // Apart: an exit, unless one of them was disabled in between.
         if (present && r.entered && !r.suspended)
-            events.collision(ContactKind::CollisionExit, *r.a, *r.b, r.points, velocityOf(*r.a), velocityOf(*r.b));
+            events.collision(ContactKind::CollisionExit, *r.a, *r.b, r.points, velocityOf(*r.a),
+                             velocityOf(*r.b));
         it = records_.erase(it);
     }
 }

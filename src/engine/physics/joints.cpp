@@ -8,9 +8,12 @@
 namespace engine {
 namespace {
 
-float restLength(float distance) { return std::max(distance, b2_linearSlop); }
+float restLength(float distance) {
+    return std::max(distance, b2_linearSlop);
+}
 
-b2DistanceJointDef distanceDef(const JointSink& sink, glm::vec2 anchor, glm::vec2 connectedAnchor, bool collide) {
+b2DistanceJointDef distanceDef(const JointSink& sink, glm::vec2 anchor, glm::vec2 connectedAnchor,
+                               bool collide) {
     b2DistanceJointDef d;
     d.bodyA = sink.own;
     d.bodyB = sink.connected;
@@ -59,7 +62,9 @@ void Joint::disable() {
     if (impl_ && impl_->physics) impl_->physics->removeJoint(*this);
 }
 
-void Joint::destroy() { disable(); }
+void Joint::destroy() {
+    disable();
+}
 
 void Joint::rebuild() {
     if (!impl_ || !impl_->physics) return;

@@ -70,7 +70,8 @@ Physics::Impl::~Impl() {
         ci.fixtures.clear();
     }
     for (auto& pair : ignored)
-        for (const Collider* c : {pair.a, pair.b}) c->impl_->ignoreOwner = nullptr;
+        for (const Collider* c : {pair.a, pair.b})
+            c->impl_->ignoreOwner = nullptr;
     for (Joint* j : joints) {
         j->impl()->physics = nullptr;
         j->impl()->joint = nullptr;
@@ -80,22 +81,36 @@ Physics::Impl::~Impl() {
 Physics::Physics(World& world) : impl_(std::make_unique<Impl>(world)) {}
 Physics::~Physics() = default;
 
-Physics& physics() { return World::current().module<Physics>(); }
+Physics& physics() {
+    return World::current().module<Physics>();
+}
 
-void installPhysics(World& world) { world.addModule(typeid(Physics), std::make_unique<Physics>(world)); }
+void installPhysics(World& world) {
+    world.addModule(typeid(Physics), std::make_unique<Physics>(world));
+}
 
 LayerMask LayerMask::of(std::initializer_list<int> layers) {
     LayerMask m{0};
-    for (int l : layers) m.bits |= 1u << (l & 31);
+    for (int l : layers)
+        m.bits |= 1u << (l & 31);
     return m;
 }
 
-glm::vec2 Physics::gravity() const { return toGlm(impl_->b2.GetGravity()); }
-void Physics::setGravity(glm::vec2 g) { impl_->b2.SetGravity(toB2(g)); }
+glm::vec2 Physics::gravity() const {
+    return toGlm(impl_->b2.GetGravity());
+}
+void Physics::setGravity(glm::vec2 g) {
+    impl_->b2.SetGravity(toB2(g));
+}
 
 void Physics::ignoreCollision(const Collider& a, const Collider& b, bool ignore) {
     auto& s = *impl_;
     ColliderPair key(&a, &b);
+    // Sleeping contacts are not looked at: wake the pair so that the change takes hold.
+    for (const Collider* c : {&a, &b})
+        if (c->impl_)
+            for (b2Fixture* f : c->impl_->fixtures)
+                f->GetBody()->SetAwake(true);
     if (!ignore) {
         s.ignored.erase(key);
         return;
@@ -126,10 +141,13 @@ void Physics::setLayerCollision(int a, int b, bool collide) {
     if (collide)
         for (Collider* c : s.colliders)
             if (c->impl_->layer == a || c->impl_->layer == b)
-                for (b2Fixture* f : c->impl_->fixtures) f->Refilter();
+                for (b2Fixture* f : c->impl_->fixtures)
+                    f->Refilter();
 }
 
-bool Physics::layersCollide(int a, int b) const { return impl_->layersCollide(a, b); }
+bool Physics::layersCollide(int a, int b) const {
+    return impl_->layersCollide(a, b);
+}
 
 void Physics::sendTriggerExit(Collider& trigger, Collider& other) {
     impl_->triggers.sendExit(trigger, other);
@@ -160,16 +178,19 @@ void Physics::physicsStep() {
     s.contacts.update(s, s.events);
 }
 
-void Physics::afterStep() { impl_->events.deliver(); }
+void Physics::afterStep() {
+    impl_->events.deliver();
+}
 
 void Physics::animate() {
     auto& s = *impl_;
     float alpha = mathf::clamp01(s.world.time().stepAlpha);
     for (Body* b : s.bodies) {
         auto& bi = *b->impl_;
-        if (b->interpolation() != Interpolation::Interpolate || !bi.body || bi.previous == bi.current) continue;
+        if (b->interpolation() != Interpolation::Interpolate || !bi.body || bi.previous == bi.current)
+            continue;
         if (b->transform().version() != bi.syncedVersion) continue; // moved by code: that pose wins
-        Pose between{mathf::lerpUnclamped(bi.previous.position, bi.current.position, alpha),
+        Pose between{bi.previous.position + (bi.current.position - bi.previous.position) * alpha,
                      mathf::lerpUnclamped(bi.previous.angle, bi.current.angle, alpha)};
         s.show(*b, between);
         bi.showingInBetween = true;
@@ -224,7 +245,8 @@ void Physics::Impl::addBody(Body& b) {
 void Physics::Impl::removeBody(Body& b) {
     if (!b.impl_ || !b.impl_->physics) return;
     auto& bi = *b.impl_;
-    for (Collider* c : bi.colliders) c->impl_->fixtures.clear(); // they go with the Box2D body
+    for (Collider* c : bi.colliders)
+        c->impl_->fixtures.clear(); // they go with the Box2D body
     b2.DestroyBody(bi.body);
     bi.body = nullptr;
     bi.physics = nullptr;
@@ -272,7 +294,8 @@ void Physics::Impl::show(Body& b, const Pose& pose) {
     auto& bi = *b.impl_;
     Transform& t = b.transform();
     // Colliders that agreed with their transforms still do after a rigid move of the body.
-    for (Collider* c : bi.colliders) c->impl_->followsRigidly = c->impl_->syncedVersion == c->transform().version();
+    for (Collider* c : bi.colliders)
+        c->impl_->followsRigidly = c->impl_->syncedVersion == c->transform().version();
     if (pose.position != bi.shown.position) t.setPosition2D(pose.position);
     if (pose.angle != bi.shown.angle) t.setAngle(pose.angle * mathf::rad2deg);
     bi.shown = pose;
@@ -286,7 +309,8 @@ void Physics::Impl::place(Body& b, const Pose& pose) {
     bi.body->SetTransform(toB2(pose.position), pose.angle);
     if (bi.body->GetType() == b2_dynamicBody) bi.body->SetAwake(true);
     bi.previous = bi.current = pose;
-    for (Collider* c : bi.colliders) markMoved(*c);
+    for (Collider* c : bi.colliders)
+        markMoved(*c);
 }
 
 // --------------------------------------------------------------------------------------------- colliders
@@ -394,7 +418,7 @@ void Physics::Impl::buildFixtures(Collider& c) {
         // Blame the content only when the shape is bad in itself, not when a transform squashes it flat.
         ShapeBuilder own{Affine2{}};
         c.describeShape(own);
-        if (own.empty()) {
+        if (own.empty() && !own.problem().empty()) {
             log::error("{}: {}; it collides with nothing", c.describe(), own.problem());
             ci.reportedDegenerate = true;
         }
@@ -417,7 +441,8 @@ void Physics::Impl::buildFixtures(Collider& c) {
 
 void Physics::Impl::destroyFixtures(Collider& c) {
     auto& ci = *c.impl_;
-    for (b2Fixture* f : ci.fixtures) f->GetBody()->DestroyFixture(f);
+    for (b2Fixture* f : ci.fixtures)
+        f->GetBody()->DestroyFixture(f);
     ci.fixtures.clear();
 }
 
@@ -506,7 +531,8 @@ void Physics::Impl::syncFromTransforms() {
         if (bi.moveTarget && bi.moveVersion != version) bi.moveTarget.reset();
         if (bi.rotateTarget && bi.rotateVersion != version) bi.rotateTarget.reset();
     }
-    for (size_t i = 0; i < colliders.size(); ++i) syncCollider(*colliders[i]);
+    for (size_t i = 0; i < colliders.size(); ++i)
+        syncCollider(*colliders[i]);
 }
 
 void Physics::Impl::syncCollider(Collider& c) {
@@ -517,7 +543,8 @@ void Physics::Impl::syncCollider(Collider& c) {
     ci.syncedVersion = version;
     if (layer != ci.layer) {
         ci.layer = layer;
-        for (b2Fixture* f : ci.fixtures) f->Refilter();
+        for (b2Fixture* f : ci.fixtures)
+            f->Refilter();
         markMoved(c);
     }
     if (c.object().parent() != ci.parent && attach(c)) return;
@@ -529,7 +556,8 @@ void Physics::Impl::syncCollider(Collider& c) {
     } else {
         framePose = {t.position2D(), t.angle() * mathf::deg2rad};
     }
-    Affine2 relative = Affine2::rigidInverse(framePose.position, framePose.angle) * Affine2::of(t.localToWorld());
+    Affine2 relative =
+        Affine2::rigidInverse(framePose.position, framePose.angle) * Affine2::of(t.localToWorld());
     if (!relative.near(ci.relative, placementTolerance)) {
         buildFixtures(c);
         return;
@@ -558,7 +586,14 @@ void Physics::Impl::applyMoves() {
                 body->SetTransform(toB2(from + jump), body->GetAngle());
                 delta -= jump;
             }
-            body->SetLinearVelocity(toB2(delta / dt));
+            glm::vec2 velocity = delta / dt;
+            if (body->GetType() == b2_dynamicBody) {
+                // Box2D adds gravity and then damps before it moves the body: ask for what lands on the
+                // target.
+                velocity = velocity * (1 + dt * body->GetLinearDamping()) -
+                           dt * body->GetGravityScale() * toGlm(b2.GetGravity());
+            }
+            body->SetLinearVelocity(toB2(velocity));
             bi.moveVelocityLive = true;
             bi.moveTarget.reset();
             body->SetAwake(true);
@@ -570,7 +605,9 @@ void Physics::Impl::applyMoves() {
                 body->SetTransform(body->GetPosition(), body->GetAngle() + jump);
                 delta -= jump;
             }
-            body->SetAngularVelocity(delta / dt);
+            float spin = delta / dt;
+            if (body->GetType() == b2_dynamicBody) spin *= 1 + dt * body->GetAngularDamping();
+            body->SetAngularVelocity(spin);
             bi.rotateVelocityLive = true;
             bi.rotateTarget.reset();
             body->SetAwake(true);
@@ -588,7 +625,8 @@ void Physics::Impl::followBodies() {
         if (now == bi.current) continue;
         bi.current = now;
         show(*b, now);
-        for (Collider* c : bi.colliders) markMoved(*c);
+        for (Collider* c : bi.colliders)
+            markMoved(*c);
     }
 }
 

@@ -45,15 +45,15 @@ struct Collider::Impl {
     Physics::Impl* physics = nullptr; ///< set while enabled on an active object
     size_t slot = 0;
     Physics::Impl* ignoreOwner = nullptr; ///< the module whose ignored pairs name this collider
-    Body* body = nullptr;    ///< the attached body, while registered
-    b2Body* anchor = nullptr; ///< a static body of our own when there is no attached body
+    Body* body = nullptr;                 ///< the attached body, while registered
+    b2Body* anchor = nullptr;             ///< a static body of our own when there is no attached body
     std::vector<b2Fixture*> fixtures;
-    Affine2 relative;          ///< the collider's frame in its body's (or anchor's) frame
+    Affine2 relative; ///< the collider's frame in its body's (or anchor's) frame
     uint64_t syncedVersion = 0;
     int layer = 0;
-    Object* parent = nullptr;  ///< to notice a move to another parent, and so maybe another body
-    bool trigger = false;      ///< isTrigger as built
-    bool moved = false;        ///< queued for a search of new trigger overlaps
+    Object* parent = nullptr;    ///< to notice a move to another parent, and so maybe another body
+    bool trigger = false;        ///< isTrigger as built
+    bool moved = false;          ///< queued for a search of new trigger overlaps
     bool followsRigidly = false; ///< scratch: in sync with the transform before the body moved it
     bool reportedDegenerate = false;
 };
@@ -89,16 +89,25 @@ struct ColliderPairHash {
 
 inline b2BodyType b2Kind(BodyKind k) {
     switch (k) {
-    case BodyKind::Static: return b2_staticBody;
-    case BodyKind::Kinematic: return b2_kinematicBody;
-    case BodyKind::Dynamic: break;
+    case BodyKind::Static:
+        return b2_staticBody;
+    case BodyKind::Kinematic:
+        return b2_kinematicBody;
+    case BodyKind::Dynamic:
+        break;
     }
     return b2_dynamicBody;
 }
 
-inline Collider* colliderOf(const b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
-inline glm::vec2 toGlm(b2Vec2 v) { return {v.x, v.y}; }
-inline b2Vec2 toB2(glm::vec2 v) { return {v.x, v.y}; }
+inline Collider* colliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
+inline glm::vec2 toGlm(b2Vec2 v) {
+    return {v.x, v.y};
+}
+inline b2Vec2 toB2(glm::vec2 v) {
+    return {v.x, v.y};
+}
 
 /// The layer's own sensor overlaps: Box2D makes no contact unless a body is dynamic, and triggers fire
 /// between any two kinds. Pairs are found around colliders that moved and then tested every step.

@@ -6,6 +6,8 @@
 #include "engine/physics/physics_impl.h"
 #include "engine/scene/object.h"
 
+#include <box2d/b2_distance.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -34,7 +36,9 @@ b2AABB boxAround(glm::vec2 a, glm::vec2 b, float margin) {
     return box;
 }
 
-float rayLength(float distance) { return std::isfinite(distance) ? std::min(distance, longestRay) : longestRay; }
+float rayLength(float distance) {
+    return std::isfinite(distance) ? std::min(distance, longestRay) : longestRay;
+}
 
 /// Colliders containing `point`, each once, in Box2D's order.
 template <class F> void collidersAt(const b2World& world, glm::vec2 point, const Filter& filter, F visit) {
@@ -70,16 +74,19 @@ void keepNearestEach(std::vector<RaycastHit>& hits) {
     std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
     std::vector<RaycastHit> out;
     for (auto& h : hits)
-        if (std::none_of(out.begin(), out.end(), [&](auto& o) { return o.collider == h.collider; })) out.push_back(h);
+        if (std::none_of(out.begin(), out.end(), [&](auto& o) { return o.collider == h.collider; }))
+            out.push_back(h);
     hits = std::move(out);
 }
 
-RaycastHit insideHit(Collider* c, glm::vec2 origin, glm::vec2 direction) { return {c, origin, -direction, 0, 0}; }
+RaycastHit insideHit(Collider* c, glm::vec2 origin, glm::vec2 direction) {
+    return {c, origin, -direction, 0, 0};
+}
 
 } // namespace
 
-RaycastHit Physics::raycast(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask, float minDepth,
-                            float maxDepth) const {
+RaycastHit Physics::raycast(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask,
+                            float minDepth, float maxDepth) const {
     const Filter filter{mask, minDepth, maxDepth};
     glm::vec2 dir = glm::length(direction) > 0 ? glm::normalize(direction) : glm::vec2(0);
     RaycastHit best;
@@ -114,7 +121,8 @@ size_t Physics::raycastAll(glm::vec2 origin, glm::vec2 direction, float distance
                  [&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) {
                      Collider* c = colliderOf(f);
                      if (!filter.accepts(*c)) return -1.0f;
-                     hits.push_back({c, toGlm(point), toGlm(normal), fraction * length, fraction * length / distance});
+                     hits.push_back(
+                         {c, toGlm(point), toGlm(normal), fraction * length, fraction * length / distance});
                      return 1.0f;
                  });
     }
@@ -124,8 +132,8 @@ size_t Physics::raycastAll(glm::vec2 origin, glm::vec2 direction, float distance
     return n;
 }
 
-std::vector<RaycastHit> Physics::circleCastAll(glm::vec2 origin, float radius, glm::vec2 direction, float distance,
-                                               LayerMask mask) const {
+std::vector<RaycastHit> Physics::circleCastAll(glm::vec2 origin, float radius, glm::vec2 direction,
+                                               float distance, LayerMask mask) const {
     const Filter filter{mask};
     glm::vec2 dir = glm::length(direction) > 0 ? glm::normalize(direction) : glm::vec2(0);
     float length = dir == glm::vec2(0) || !(distance > 0) ? 0 : rayLength(distance);
@@ -152,7 +160,8 @@ std::vector<RaycastHit> Physics::circleCastAll(glm::vec2 origin, float radius, g
         if (!b2ShapeCast(&output, &input)) return true;
         glm::vec2 normal = toGlm(output.normal);
         if (glm::dot(normal, dir) > 0) normal = -normal; // facing back along the cast
-        hits.push_back({c, toGlm(output.point), normal, output.lambda * length, output.lambda * length / distance});
+        hits.push_back(
+            {c, toGlm(output.point), normal, output.lambda * length, output.lambda * length / distance});
         return true;
     });
     keepNearestEach(hits);

@@ -15,8 +15,12 @@ constexpr float weldDistance = b2_linearSlop;
 // Box2D asserts on a polygon of no area; slivers thinner than the slop are no use to the solver either.
 constexpr float minimumArea = b2_linearSlop * b2_linearSlop;
 
-bool finite(glm::vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-float cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+bool finite(glm::vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+float cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 std::vector<glm::vec2> welded(const std::vector<glm::vec2>& points) {
     std::vector<glm::vec2> out;
@@ -36,11 +40,13 @@ std::vector<glm::vec2> hull(std::vector<glm::vec2> points) {
     std::vector<glm::vec2> h(points.size() * 2);
     size_t k = 0;
     for (size_t i = 0; i < points.size(); ++i) {
-        while (k >= 2 && cross(h[k - 2], h[k - 1], points[i]) <= 0) --k;
+        while (k >= 2 && cross(h[k - 2], h[k - 1], points[i]) <= 0)
+            --k;
         h[k++] = points[i];
     }
     for (size_t i = points.size() - 1, lower = k + 1; i > 0; --i) {
-        while (k >= lower && cross(h[k - 2], h[k - 1], points[i - 1]) <= 0) --k;
+        while (k >= lower && cross(h[k - 2], h[k - 1], points[i - 1]) <= 0)
+            --k;
         h[k++] = points[i - 1];
     }
     h.resize(k - 1);
@@ -67,7 +73,8 @@ bool ShapeBuilder::addConvex(std::vector<glm::vec2> points, float radius) {
     if (corners.size() < 3 || corners.size() > size_t(b2_maxPolygonVertices) || area(corners) <= minimumArea)
         return false;
     b2Vec2 v[b2_maxPolygonVertices];
-    for (size_t i = 0; i < corners.size(); ++i) v[i].Set(corners[i].x, corners[i].y);
+    for (size_t i = 0; i < corners.size(); ++i)
+        v[i].Set(corners[i].x, corners[i].y);
     b2PolygonShape shape;
     shape.Set(v, int32(corners.size()));
     shape.m_radius = radius;
@@ -78,10 +85,9 @@ bool ShapeBuilder::addConvex(std::vector<glm::vec2> points, float radius) {
 void ShapeBuilder::box(glm::vec2 center, glm::vec2 size, float edgeRadius) {
     glm::vec2 h = glm::abs(size) * 0.5f;
     float radius = b2_polygonRadius + std::max(edgeRadius, 0.0f) * map_.radiusScale();
-    if (!std::isfinite(radius) ||
-        !addConvex({center + glm::vec2(-h.x, -h.y), center + glm::vec2(h.x, -h.y), center + glm::vec2(h.x, h.y),
-                    center + glm::vec2(-h.x, h.y)},
-                   radius))
+    if (!std::isfinite(radius) || !addConvex({center + glm::vec2(-h.x, -h.y), center + glm::vec2(h.x, -h.y),
+                                              center + glm::vec2(h.x, h.y), center + glm::vec2(-h.x, h.y)},
+                                             radius))
         problem_ = "the box has no area";
 }
 
@@ -112,13 +118,16 @@ void ShapeBuilder::polygon(const std::vector<std::vector<glm::vec2>>& paths, glm
             out.push_back(p + offset);
         }
     }
+    if (std::all_of(paths.begin(), paths.end(), [](auto& path) { return path.empty(); })) return; // none yet
     size_t before = polygons_.size();
     for (auto& piece : convexPieces(moved, size_t(b2_maxPolygonVertices)))
         addConvex(std::move(piece), b2_polygonRadius);
-    if (polygons_.size() == before) problem_ = "the polygon has no area (fewer than three distinct points, or all on a line)";
+    if (polygons_.size() == before)
+        problem_ = "the polygon has no area (fewer than three distinct points, or all on a line)";
 }
 
 void ShapeBuilder::edges(const std::vector<glm::vec2>& points, glm::vec2 offset, float edgeRadius) {
+    if (points.empty()) return; // none yet
     std::vector<glm::vec2> chain;
     for (glm::vec2 p : points) {
         glm::vec2 q = map_(p + offset);

@@ -26,9 +26,12 @@ public:
     void edges(const std::vector<glm::vec2>& points, glm::vec2 offset, float edgeRadius) override;
 
     template <class F> void forEach(F use) const {
-        for (auto& s : polygons_) use(static_cast<const b2Shape&>(s));
-        for (auto& s : circles_) use(static_cast<const b2Shape&>(s));
-        for (auto& s : edges_) use(static_cast<const b2Shape&>(s));
+        for (auto& s : polygons_)
+            use(static_cast<const b2Shape&>(s));
+        for (auto& s : circles_)
+            use(static_cast<const b2Shape&>(s));
+        for (auto& s : edges_)
+            use(static_cast<const b2Shape&>(s));
     }
     bool empty() const { return polygons_.empty() && circles_.empty() && edges_.empty(); }
     const std::string& problem() const { return problem_; }

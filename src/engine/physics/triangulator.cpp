@@ -3,6 +3,7 @@
 #include <GL/glu.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <unordered_map>
@@ -19,8 +20,12 @@ struct Tessellation {
 };
 
 // GLU passes vertex data as void*; ours are indices, shifted by one so that none is null.
-void* tagOf(size_t index) { return reinterpret_cast<void*>(static_cast<uintptr_t>(index + 1)); }
-int indexOf(void* tag) { return static_cast<int>(reinterpret_cast<uintptr_t>(tag) - 1); }
+void* tagOf(size_t index) {
+    return reinterpret_cast<void*>(static_cast<uintptr_t>(index + 1));
+}
+int indexOf(void* tag) {
+    return static_cast<int>(reinterpret_cast<uintptr_t>(tag) - 1);
+}
 
 void GLAPIENTRY onBegin(GLenum, void*) {}
 // Registering an edge-flag callback makes GLU emit separate triangles only, never fans or strips.
@@ -28,14 +33,18 @@ void GLAPIENTRY onEdgeFlag(GLboolean, void*) {}
 void GLAPIENTRY onVertex(void* vertex, void* data) {
     static_cast<Tessellation*>(data)->corners.push_back(indexOf(vertex));
 }
-void GLAPIENTRY onCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* data) {
+void GLAPIENTRY onCombine(GLdouble coords[3], void* [4], GLfloat[4], void** out, void* data) {
     auto& t = *static_cast<Tessellation*>(data);
     t.points.emplace_back(float(coords[0]), float(coords[1]));
     *out = tagOf(t.points.size() - 1);
 }
-void GLAPIENTRY onError(GLenum, void* data) { static_cast<Tessellation*>(data)->failed = true; }
+void GLAPIENTRY onError(GLenum, void* data) {
+    static_cast<Tessellation*>(data)->failed = true;
+}
 
-template <class F> _GLUfuncptr callback(F* f) { return reinterpret_cast<_GLUfuncptr>(f); }
+template <class F> _GLUfuncptr callback(F* f) {
+    return reinterpret_cast<_GLUfuncptr>(f);
+}
 
 Tessellation tessellate(const std::vector<std::vector<glm::vec2>>& paths) {
     Tessellation t;
@@ -67,7 +76,9 @@ Tessellation tessellate(const std::vector<std::vector<glm::vec2>>& paths) {
     return t;
 }
 
-float cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+float cross(glm::vec2 a, glm::vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 float signedArea(const std::vector<int>& poly, const std::vector<glm::vec2>& pts) {
     float area = 0;
@@ -79,7 +90,8 @@ float signedArea(const std::vector<int>& poly, const std::vector<glm::vec2>& pts
 bool convex(const std::vector<int>& poly, const std::vector<glm::vec2>& pts) {
     size_t n = poly.size();
     for (size_t i = 0; i < n; ++i) {
-        glm::vec2 a = pts[size_t(poly[i])], b = pts[size_t(poly[(i + 1) % n])], c = pts[size_t(poly[(i + 2) % n])];
+        glm::vec2 a = pts[size_t(poly[i])], b = pts[size_t(poly[(i + 1) % n])],
+                  c = pts[size_t(poly[(i + 2) % n])];
         glm::vec2 e1 = b - a, e2 = c - b;
         // Straight corners are fine; Box2D drops them when it takes the hull.
         float scale = std::sqrt((e1.x * e1.x + e1.y * e1.y) * (e2.x * e2.x + e2.y * e2.y));
@@ -88,7 +100,9 @@ bool convex(const std::vector<int>& poly, const std::vector<glm::vec2>& pts) {
     return true;
 }
 
-uint64_t edgeKey(int from, int to) { return (uint64_t(uint32_t(from)) << 32) | uint32_t(to); }
+uint64_t edgeKey(int from, int to) {
+    return (uint64_t(uint32_t(from)) << 32) | uint32_t(to);
+}
 
 /// Where `poly` has the directed edge from -> to, or -1.
 int edgeAt(const std::vector<int>& poly, int from, int to) {
@@ -101,19 +115,24 @@ int edgeAt(const std::vector<int>& poly, int from, int to) {
 std::vector<int> joined(const std::vector<int>& p, size_t k, const std::vector<int>& q, size_t m) {
     std::vector<int> out;
     out.reserve(p.size() + q.size() - 2);
-    for (size_t i = 0; i < p.size(); ++i) out.push_back(p[(k + 1 + i) % p.size()]);
-    for (size_t i = 0; i + 2 < q.size(); ++i) out.push_back(q[(m + 2 + i) % q.size()]);
+    for (size_t i = 0; i < p.size(); ++i)
+        out.push_back(p[(k + 1 + i) % p.size()]);
+    for (size_t i = 0; i + 2 < q.size(); ++i)
+        out.push_back(q[(m + 2 + i) % q.size()]);
     return out;
 }
 
 /// Greedily joins neighbouring pieces while the result stays convex and small enough.
-void mergeConvex(std::vector<std::vector<int>>& polys, const std::vector<glm::vec2>& pts, size_t maxVertices) {
+void mergeConvex(std::vector<std::vector<int>>& polys, const std::vector<glm::vec2>& pts,
+                 size_t maxVertices) {
     std::unordered_map<uint64_t, size_t> owner; // directed edge -> piece; stale entries are checked on use
     auto enlist = [&](size_t i) {
         auto& poly = polys[i];
-        for (size_t k = 0; k < poly.size(); ++k) owner[edgeKey(poly[k], poly[(k + 1) % poly.size()])] = i;
+        for (size_t k = 0; k < poly.size(); ++k)
+            owner[edgeKey(poly[k], poly[(k + 1) % poly.size()])] = i;
     };
-    for (size_t i = 0; i < polys.size(); ++i) enlist(i);
+    for (size_t i = 0; i < polys.size(); ++i)
+        enlist(i);
     std::vector<bool> gone(polys.size(), false);
     for (size_t i = 0; i < polys.size(); ++i) {
         bool joinedOne = true;
@@ -138,7 +157,10 @@ void mergeConvex(std::vector<std::vector<int>>& polys, const std::vector<glm::ve
     }
     size_t kept = 0;
     for (size_t i = 0; i < polys.size(); ++i)
-        if (!gone[i]) polys[kept++] = std::move(polys[i]);
+        if (!gone[i]) {
+            if (kept != i) polys[kept] = std::move(polys[i]);
+            ++kept;
+        }
     polys.resize(kept);
 }
 
@@ -162,7 +184,8 @@ std::vector<std::vector<glm::vec2>> convexPieces(const std::vector<std::vector<g
     for (auto& poly : polys) {
         std::vector<glm::vec2> piece;
         piece.reserve(poly.size());
-        for (int i : poly) piece.push_back(t.points[size_t(i)]);
+        for (int i : poly)
+            piece.push_back(t.points[size_t(i)]);
         out.push_back(std::move(piece));
     }
     return out;

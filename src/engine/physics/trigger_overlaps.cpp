@@ -5,7 +5,9 @@ namespace engine {
 namespace {
 
 /// Fixtures of bodies that are not simulated have no place in the broadphase and overlap nothing.
-bool present(const b2Fixture* f) { return f->GetBody()->IsEnabled(); }
+bool present(const b2Fixture* f) {
+    return f->GetBody()->IsEnabled();
+}
 
 bool boxesOverlap(const Collider& a, const Collider& b) {
     for (b2Fixture* fa : a.impl()->fixtures)
@@ -39,7 +41,8 @@ void TriggerOverlaps::discover(Physics::Impl& physics) {
             queryBox(physics.b2, f->GetAABB(0), [&](b2Fixture* g) {
                 Collider* other = colliderOf(g);
                 if (other == c || g->GetBody() == f->GetBody()) return true; // one body's parts never meet
-                if (ci.trigger || other->impl()->trigger) pairs_.try_emplace(ColliderPair(c, other), Pair{c, other});
+                if (ci.trigger || other->impl()->trigger)
+                    pairs_.try_emplace(ColliderPair(c, other), Pair{c, other});
                 return true;
             });
         }
