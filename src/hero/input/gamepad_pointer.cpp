@@ -2,7 +2,7 @@
 
 #include "engine/base/global.h"
 #include "engine/base/mathf.h"
-#include "engine/render/camera.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "hero/input/player_cursor.h"
 
@@ -24,8 +24,7 @@ bool GamepadPointer::claimFrame() {
 }
 
 glm::vec2 GamepadPointer::screenSize() {
-    engine::Camera* camera = engine::Camera::main();
-    return camera ? camera->pixelSize() : glm::vec2(0);
+    return glm::vec2(engine::input().screenSize());
 }
 
 float GamepadPointer::speed() {
