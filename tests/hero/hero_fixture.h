@@ -4,14 +4,15 @@
 // reach him through SDL events and the game's own bindings.
 
 #include "engine/base/log.h"
-#include "engine/content/json.h"
 #include "engine/content/layers.h"
+#include "engine/content/resources.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_events.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "hero/controller/zbo_character_controller.h"
 #include "hero/input/keyboard_input_attacher.h"
@@ -20,8 +21,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,8 +41,18 @@ inline SDL_Event keyEvent(SDL_Scancode code, bool pressed) {
 
 class HeroFixture : public ::testing::Test {
 protected:
-    World world;
+    World world{contentOptions()};
     std::vector<std::string> errors;
+
+    /// The game's content folder, with its pictures.
+    static WorldOptions contentOptions() {
+        static std::shared_ptr<Resources> resources = [] {
+            auto r = std::make_shared<Resources>(std::string(ZUBOTALE_SOURCE_DIR) + "/content");
+            registerRenderAssets(*r);
+            return r;
+        }();
+        return {resources, nullptr};
+    }
 
     HeroFixture() {
         previousSink_ = log::setSink([this](LogLevel level, std::string_view text) {
@@ -52,20 +61,9 @@ protected:
         installPhysics(world);
         installInput(world);
         world.module<Physics>().setGravity({0, -9.81f});
-        loadGameBindings();
     }
     ~HeroFixture() override { log::setSink(previousSink_); }
     void TearDown() override { EXPECT_TRUE(errors.empty()) << errors.front(); }
-
-    void loadGameBindings() {
-        std::ifstream file(std::string(ZUBOTALE_SOURCE_DIR) + "/content/input.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string error;
-        auto bindings = parseJson(text.str(), &error);
-        ASSERT_TRUE(bindings) << error;
-        engine::world().module<Input>().loadBindings(*bindings, "content/input.json");
-    }
 
     /// A static box whose top edge is at `top`.
     Object& box(glm::vec2 centre, glm::vec2 size, int layer = groundLayer, float angle = 0) {

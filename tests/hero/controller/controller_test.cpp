@@ -92,9 +92,8 @@ TEST_F(ControllerTest, AJumpPressedShortlyAfterWalkingOffAnEdgeStillJumps) {
     } cases[] = {{0.1f, true}, {0.4f, false}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.airSecondsAtPress);
-        World fresh;
+        World fresh{contentOptions()};
         freshWorld(fresh);
-        loadGameBindings();
         box({-2, -0.5f}, {4, 1});
         box({0, -6}, {20, 1});
         auto& zubo = spawnHero({-0.5f, 0.001f});
@@ -119,9 +118,8 @@ TEST_F(ControllerTest, AJumpPressedShortlyBeforeLandingJumpsOnLanding) {
     } cases[] = {{6, true}, {24, false}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.framesBeforeLanding);
-        World fresh;
+        World fresh{contentOptions()};
         freshWorld(fresh);
-        loadGameBindings();
         ground();
         // A first fall measures when he lands; the second presses the key that long before.
         auto& probe = spawnHero({3, 2});
@@ -158,9 +156,8 @@ TEST_F(ControllerTest, HeClimbsSlopesUpToTheWalkLimitAndNotBeyond) {
     } cases[] = {{15, true}, {60, false}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.degrees);
-        World fresh;
+        World fresh{contentOptions()};
         freshWorld(fresh);
-        loadGameBindings();
         ground();
         // A ramp rising to the right from x = 1.
         float r = k.degrees * engine::mathf::deg2rad;
