@@ -326,6 +326,7 @@ void Physics::Impl::addCollider(Collider& c) {
     auto& ci = *c.impl_;
     if (ci.physics) return;
     ci.physics = this;
+    if (!ci.serial) ci.serial = ++nextSerial;
     enlist(colliders, c, ci.slot);
     ci.layer = c.object().layer();
     attach(c);
