@@ -19,7 +19,8 @@ public:
     /// Called once after all fields of the asset (and those it refers to) are read.
     virtual void loaded() {}
 
-    const Type& type() const override { return *type_; }
+    /// Its described type; also for assets made at run time or by a loader, which were never told it.
+    const Type& type() const override { return type_ ? *type_ : TypeRegistry::get(typeid(*this)); }
 
 private:
     friend class Resources;

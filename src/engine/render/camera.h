@@ -9,11 +9,20 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 namespace engine {
 
+class Camera;
 class Material;
+class Camera;
 
 enum class ClearMode { Colour, Depth, Nothing };
+inline std::array<std::pair<const char*, ClearMode>, 3> enumNames(ClearMode) {
+    return {{{"Colour", ClearMode::Colour}, {"Depth", ClearMode::Depth}, {"Nothing", ClearMode::Nothing}}};
+}
 
 /// Implemented by components on a camera's object that take part in its drawing. Called only on enabled
 /// components of an enabled camera.
@@ -22,10 +31,13 @@ public:
     virtual ~CameraListener() = default;
     virtual void preCull(Camera&) {}
     virtual void postRender(Camera&) {}
-    /// An image effect: draw `source` into `destination` (null is the screen), e.g. with `Graphics::blit`.
+    /// An image effect: draw `source` into `destination` (null is the screen), e.g. with `Graphics::blit`;
+    /// false when it drew nothing (the picture then passes on unchanged).
     virtual bool imageEffect(Camera&, RenderTexture& /*source*/, RenderTexture* /*destination*/) {
         return false;
     }
+    /// True for listeners that implement `imageEffect`: only then does the camera draw into a texture first.
+    virtual bool hasImageEffect() const { return false; }
 };
 
 class Camera : public Component {
@@ -56,6 +68,10 @@ public:
 
     /// The camera tagged "MainCamera", else the first enabled one.
     static Camera* main();
+    /// Enabled cameras on active objects, in the order they were enabled.
+    static const std::vector<Camera*>& all();
+    /// Size in pixels of what it draws into: its target, else the screen.
+    glm::ivec2 targetSize() const;
 
     void enable() override;
     void disable() override;

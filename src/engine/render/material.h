@@ -8,9 +8,11 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -28,7 +30,14 @@ public:
     static Shader* find(std::string_view name);
 };
 
+/// Colours are premultiplied by the shaders: Alpha is "over", Additive adds, Multiply darkens by the colour.
 enum class BlendMode { Alpha, Additive, Multiply, Opaque };
+inline std::array<std::pair<const char*, BlendMode>, 4> enumNames(BlendMode) {
+    return {{{"Alpha", BlendMode::Alpha},
+             {"Additive", BlendMode::Additive},
+             {"Multiply", BlendMode::Multiply},
+             {"Opaque", BlendMode::Opaque}}};
+}
 
 class Material : public Asset {
 public:
@@ -36,12 +45,17 @@ public:
     explicit Material(Shader* shader) : shader(shader) {}
     Shader* shader = nullptr;
     BlendMode blend = BlendMode::Alpha;
+    /// The shader by name, as content gives it ("" when none).
+    std::string shaderName() const;
+    void setShaderName(std::string name);
 
+    /// Set on this material, or declared as a uniform by its shader.
     bool hasProperty(const std::string& name) const;
     void setFloat(const std::string& name, float v) { floats[name] = v; }
     void setVector(const std::string& name, glm::vec4 v) { vectors[name] = v; }
     void setColour(const std::string& name, glm::vec4 c) { vectors[name] = c; }
     void setTexture(const std::string& name, std::shared_ptr<Texture> t) { textures[name] = std::move(t); }
+    /// Unset properties read as 0, except "_Color", which is white.
     float getFloat(const std::string& name) const;
     glm::vec4 getVector(const std::string& name) const;
     Texture* getTexture(const std::string& name) const;

@@ -32,6 +32,8 @@ public:
 
     std::vector<uint32_t>& triangles() { return submeshes[0]; }
     void clear();
+    /// Takes the other mesh's data (not its GPU buffers) and marks this one changed.
+    void copyFrom(const Mesh& other);
     /// Marks the data changed; the renderer uploads it before drawing.
     void markChanged() { ++version_; }
     uint64_t version() const { return version_; }
@@ -41,7 +43,8 @@ public:
 
     /// A unit quad centred on the origin.
     static std::shared_ptr<Mesh> quad();
-    /// Fills this mesh from a polygon outline (concave, several paths with holes), triangulated.
+    /// Fills this mesh from a polygon outline (concave, several paths with holes), triangulated; uv spans
+    /// the outline's bounds 0..1. False, leaving the mesh empty, for a degenerate polygon.
     bool fillPolygon(const std::vector<std::vector<glm::vec2>>& paths, Colour8 colour = {});
 
     struct Impl;
@@ -53,7 +56,10 @@ private:
 };
 
 /// Splits a polygon (concave, with holes, even-odd) into triangles; indices into the concatenated paths.
-/// Empty for a degenerate polygon.
-std::vector<uint32_t> triangulate(const std::vector<std::vector<glm::vec2>>& paths);
+/// Empty for a degenerate polygon. Where paths cross, new points are needed: they are appended to `added`
+/// (indices past the paths' points), or without it the crossing falls on the nearest given point. Needs no
+/// GL context.
+std::vector<uint32_t> triangulate(const std::vector<std::vector<glm::vec2>>& paths,
+                                  std::vector<glm::vec2>* added = nullptr);
 
 } // namespace engine

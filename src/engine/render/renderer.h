@@ -7,7 +7,11 @@
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
+
+#include <span>
+#include <vector>
 
 namespace engine {
 
@@ -35,9 +39,40 @@ public:
     struct DrawSink;
     virtual void draw(DrawSink& sink) const = 0;
 
+    /// Enabled renderers on active objects.
+    static const std::vector<Renderer*>& all();
+
+protected:
+    /// What it draws with: its own material, else the shared one, else null for the default.
+    const Material* drawMaterial() const { return ownMaterial_ ? ownMaterial_.get() : sharedMaterial.get(); }
+
 private:
     friend class Graphics;
     bool visibleLastFrame_ = false;
+    std::shared_ptr<Material> ownMaterial_;
+    /// Breaks ties in sorting, so equal renderers keep the order in which they first appeared.
+    uint64_t serial_ = 0;
+};
+
+/// Where a renderer draws for one camera. Geometry streamed through `triangles` is batched with its
+/// neighbours in drawing order while they share texture and material. Colours are straight alpha (the
+/// shaders premultiply) and textures premultiplied. No texture means white.
+struct Renderer::DrawSink {
+    virtual ~DrawSink() = default;
+    virtual const Camera& camera() const = 0;
+    /// Target pixels per world unit at a world point: the size at which pictures are rasterised.
+    virtual float pixelsPerUnit(glm::vec3 world) const = 0;
+    /// Triangles in `model`'s space; each colour is multiplied by `tint` (empty colours are white).
+    virtual void triangles(const glm::mat4& model, std::span<const glm::vec3> positions,
+                           std::span<const Colour8> colours, std::span<const glm::vec2> uvs,
+                           std::span<const uint32_t> indices, const Texture* texture,
+                           const Material* material, glm::vec4 tint) = 0;
+    /// One sub-mesh from the mesh's own buffers (uploaded when its version moved).
+    virtual void mesh(const Mesh& mesh, size_t submesh, const glm::mat4& model, const Material* material,
+                      glm::vec4 tint) = 0;
+    /// A quad over `rect` (x0, y0, x1, y1 in `model`'s space) showing `uv` (u0, v0, u1, v1).
+    void quad(const glm::mat4& model, glm::vec4 rect, glm::vec4 uv, const Texture* texture,
+              const Material* material, glm::vec4 tint);
 };
 
 class SpriteRenderer : public Renderer {
@@ -56,10 +91,17 @@ public:
     std::shared_ptr<Mesh> sharedMesh;
     /// This filter's own mesh, copied from the shared one at first use.
     Mesh& mesh();
+    /// What is drawn: the own mesh once there is one, else the shared one; null for none.
+    const Mesh* drawnMesh() const { return own_ ? own_.get() : sharedMesh.get(); }
+
+private:
+    std::shared_ptr<Mesh> own_;
 };
 
 class MeshRenderer : public Renderer {
 public:
+    /// One per sub-mesh; where absent or null, the sub-mesh uses the renderer's material.
+    std::vector<std::shared_ptr<Material>> materials;
     bool worldBounds(glm::vec3& min, glm::vec3& max) const override;
     void draw(DrawSink& sink) const override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Textures on the GPU. Pictures (SVG or PNG in content/art) are rasterised once, at the size they are shown,
 // into shared atlases; `Picture` is the asset a renderer shows. Render textures are drawn into by cameras.
+// Pixels are RGBA8 with premultiplied alpha, bytes r, g, b, a in memory (0xAABBGGRR read as a number here).
 
 #include "engine/base/asset.h"
 
@@ -9,6 +10,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -35,8 +38,10 @@ public:
     bool saveJpeg(const std::string& file, int quality) const;
     bool savePng(const std::string& file) const;
 
-    unsigned glName() const; ///< for the renderer
+    /// For the renderer: uploads what changed and gives the GL name (0 without a GL context).
+    unsigned glName() const;
     struct Impl;
+    Impl& impl() const;
 
 protected:
     int width_ = 0, height_ = 0;
@@ -47,8 +52,10 @@ protected:
 /// A rendering target with its own size, depth and multisampling (0, 2, 4 or 8 samples).
 class RenderTexture : public Texture {
 public:
+    /// Sizes below 1 x 1 are raised to it.
     RenderTexture(int width, int height, int depthBits = 0, int samples = 0);
     int samples() const { return samples_; }
+    int depthBits() const { return depthBits_; }
     /// Reads the colour back into `pixels()`.
     void readBack();
 
@@ -68,7 +75,12 @@ public:
     struct Region {
         const Texture* texture = nullptr;
         glm::vec4 uv{0, 0, 1, 1}; ///< u0, v0, u1, v1
+        /// The part of the picture that `uv` covers, 0..1 from the bottom left (the trimmed margins are left
+        /// out): draw the quad over this, not over the whole picture.
+        glm::vec4 bounds{0, 0, 1, 1};
     };
+    /// `pixelSize`: the whole picture's size on screen. No texture when the picture is empty or broken, or
+    /// when nothing can draw (no renderer).
     Region region(glm::vec2 pixelSize) const;
     /// Trimmed bounds of the visible pixels, in the picture's 0..1 space (drawing skips the empty margins).
     glm::vec4 opaqueBounds{0, 0, 1, 1};
@@ -76,6 +88,21 @@ public:
     std::string source; ///< content file
     struct Impl;
     std::shared_ptr<Impl> impl;
+
+    /// Reads an SVG, PNG or JPEG file's bytes (the kind by the name's extension). A broken file is a logged
+    /// error naming it; the picture then shows nothing. Sets `size` and `opaqueBounds`.
+    bool load(std::string_view bytes, std::string fileName);
+    /// A picture of pixels made at run time (thumbnails): `pixelsPerUnit` pixels to a world unit.
+    static std::shared_ptr<Picture> fromPixels(int width, int height, std::vector<uint32_t> pixels,
+                                               float pixelsPerUnit = 100);
+    /// After content loading: reads `source` (else the resource path) through the world's resources.
+    void loaded() override;
+    bool empty() const;
 };
+
+class Resources;
+/// Lets content load pictures by path: "art/zubo.svg", or a name ("zubo") looked for as art/zubo.svg and
+/// art/zubo.png. Needs no renderer, so pictures have sizes in worlds that do not draw.
+void registerRenderAssets(Resources& resources);
 
 } // namespace engine

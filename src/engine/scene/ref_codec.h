@@ -70,6 +70,27 @@ template <class T> struct Codec<Ref<T>> {
     }
 };
 
+/// Shared assets (materials, meshes): a resource path in content, held without owning (the resources keep
+/// the asset); a copy of a component shares the same asset, owned or not.
+template <class T> struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+    static std::string label() { return Codec<Ref<T>>::label(); }
+    static void read(const Value& v, std::shared_ptr<T>& out, LoadContext& c) {
+        if (v.kind() == Value::Kind::Any) {
+            out = std::any_cast<std::shared_ptr<T>>(v.asAny());
+            return;
+        }
+        Ref<T> r;
+        Codec<Ref<T>>::read(v, r, c);
+        out = r ? std::shared_ptr<T>(std::shared_ptr<T>(), r.get()) : nullptr;
+    }
+    static Value write(const std::shared_ptr<T>& p, SaveContext&) { return toArgument(p); }
+    static bool accepts(const Value& v) { return v.kind() == Value::Kind::Any || v.isNull(); }
+    static std::shared_ptr<T> fromArgument(const Value& v) {
+        return v.kind() == Value::Kind::Any ? std::any_cast<std::shared_ptr<T>>(v.asAny()) : nullptr;
+    }
+    static Value toArgument(const std::shared_ptr<T>& p) { return p ? Value::any(p) : Value(); }
+};
+
 /// Raw pointers to world things travel in event arguments as handles: `Event<Collider*>`, `Kill(Collider*)`.
 template <class T> struct Codec<T*, std::enable_if_t<std::is_polymorphic_v<T>>> {
     static std::string label() { return Codec<Ref<T>>::label(); }

@@ -1,0 +1,53 @@
+#include "engine/host/system_host.h"
+
+#include "engine/host/preference_store.h"
+
+#include <SDL2/SDL_timer.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine {
+
+std::filesystem::path SystemHost::defaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "zubotale";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "zubotale";
+    return {};
+}
+
+SystemHost::SystemHost(std::filesystem::path dataFolder)
+    : folder_(dataFolder.empty() ? defaultDataFolder() : std::move(dataFolder)),
+      start_(SDL_GetPerformanceCounter()), ticksPerSecond_(double(SDL_GetPerformanceFrequency())) {
+    if (folder_.empty()) throw std::runtime_error("no data folder: neither XDG_DATA_HOME nor HOME is set");
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    if (ec || !std::filesystem::is_directory(folder_))
+        throw std::runtime_error("cannot create the data folder " + folder_.string() + ": " + ec.message());
+    preferences_ = std::make_unique<PreferenceStore>(folder_);
+}
+
+SystemHost::~SystemHost() = default;
+
+double SystemHost::realtime() const {
+    return double(SDL_GetPerformanceCounter() - start_) / ticksPerSecond_;
+}
+
+LocalDate SystemHost::localDate() const {
+    std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+int SystemHost::systemMemoryMB() const {
+    long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return Host::systemMemoryMB();
+    return int((long long)pages * pageSize / (1024 * 1024));
+}
+
+} // namespace engine

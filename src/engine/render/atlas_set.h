@@ -1,0 +1,48 @@
+#pragma once
+// Shared atlas textures for rasterised pictures: 2048 x 2048 pages filled shelf by shelf, each entry with a
+// transparent one-pixel gutter so bilinear sampling never reaches a neighbour. Nothing is freed one entry
+// at a time; when the pages are full the whole set is cleared and pictures rasterise again on demand.
+
+#include "engine/render/texture.h"
+
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class AtlasSet {
+public:
+    static constexpr int pageSize = 2048;
+    /// Entries larger than this on a side get a texture of their own.
+    static constexpr int largeEntry = 1024;
+    static constexpr int maxPages = 8;
+
+    AtlasSet();
+    ~AtlasSet();
+
+    struct Slot {
+        const Texture* texture = nullptr;
+        glm::vec4 uv{0};
+    };
+    /// Copies `pixels` (width x height, row 0 at the bottom) into a page; needs a GL context.
+    Slot insert(int width, int height, const std::vector<uint32_t>& pixels);
+
+    /// Identifies this set and its current contents: a slot is valid while both are unchanged.
+    uint64_t serial() const { return serial_; }
+    uint64_t epoch() const { return epoch_; }
+    size_t pageCount() const { return pages_.size(); }
+
+private:
+    struct Page;
+    Page* pageWithRoom(int width, int height, int& x, int& y);
+    void clear();
+
+    std::vector<std::unique_ptr<Page>> pages_;
+    uint64_t serial_;
+    uint64_t epoch_ = 1;
+};
+
+} // namespace engine

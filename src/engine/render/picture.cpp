@@ -1,0 +1,224 @@
+#include "engine/render/texture.h"
+
+#include "engine/base/log.h"
+#include "engine/content/resources.h"
+#include "engine/render/atlas_set.h"
+#include "engine/render/graphics_impl.h"
+#include "engine/render/picture_impl.h"
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// SVG units per world unit.
+constexpr float svgUnitsPerWorldUnit = 100;
+constexpr float smallestBucket = 16;
+constexpr float bucketStep = 1.5f;
+constexpr int largestBucket = 2048;
+/// Opaque bounds are measured once at this long side; a coarser raster only errs on the generous side.
+constexpr int measureSize = 512;
+
+bool endsWith(std::string_view s, std::string_view tail) {
+    if (s.size() < tail.size()) return false;
+    return std::equal(tail.rbegin(), tail.rend(), s.rbegin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(b)) == a; });
+}
+
+/// Bounds of the pixels with any alpha, as x, y, width, height; zero size when all are clear.
+glm::ivec4 alphaBounds(int width, int height, const std::vector<uint32_t>& pixels) {
+    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (pixels[size_t(y) * size_t(width) + size_t(x)] >> 24) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+glm::vec2 unitAspect(glm::vec2 size) {
+    return size / std::max(size.x, size.y);
+}
+
+} // namespace
+
+int pictureBucket(float needed) {
+    float b = smallestBucket;
+    while (b < needed && b < float(largestBucket))
+        b *= bucketStep;
+    return std::min(int(std::ceil(b)), largestBucket);
+}
+
+bool Picture::empty() const {
+    return opaqueBounds.z <= opaqueBounds.x || opaqueBounds.w <= opaqueBounds.y;
+}
+
+bool Picture::load(std::string_view bytes, std::string fileName) {
+    impl = std::make_shared<Impl>();
+    impl->fileName = fileName;
+    if (source.empty()) source = fileName;
+    std::string error;
+    if (endsWith(fileName, ".svg")) {
+        impl->svg = SvgDocument::parse(bytes, error);
+        if (impl->svg) {
+            size = impl->svg->size() / svgUnitsPerWorldUnit;
+            glm::vec2 full = unitAspect(size) * float(measureSize);
+            glm::ivec2 pixels(std::max(1, int(std::ceil(full.x))), std::max(1, int(std::ceil(full.y))));
+            std::vector<uint32_t> raster;
+            if (impl->svg->render(full, {0, 0}, pixels, raster, error)) {
+                glm::ivec4 b = alphaBounds(pixels.x, pixels.y, raster);
+                if (b.z == 0) {
+                    opaqueBounds = glm::vec4(0);
+                } else {
+                    // One measuring pixel to spare on each side: finer rasters have thinner edges.
+                    opaqueBounds =
+                        glm::clamp(glm::vec4(float(b.x - 1) / full.x, float(b.y - 1) / full.y,
+                                             float(b.x + b.z + 1) / full.x, float(b.y + b.w + 1) / full.y),
+                                   0.0f, 1.0f);
+                }
+                return true;
+            }
+        }
+    } else if (endsWith(fileName, ".png") || endsWith(fileName, ".jpg") || endsWith(fileName, ".jpeg")) {
+        if (image_file::decode(bytes, impl->bitmap, error)) {
+            auto& img = impl->bitmap;
+            size = glm::vec2(float(img.width), float(img.height)) / svgUnitsPerWorldUnit;
+            impl->bitmapTrim = alphaBounds(img.width, img.height, img.pixels);
+            auto& t = impl->bitmapTrim;
+            opaqueBounds = t.z == 0 ? glm::vec4(0)
+                                    : glm::vec4(float(t.x) / float(img.width), float(t.y) / float(img.height),
+                                                float(t.x + t.z) / float(img.width),
+                                                float(t.y + t.w) / float(img.height));
+            return true;
+        }
+    } else {
+        error = "not a picture file (.svg, .png or .jpg)";
+    }
+    log::error("{}: broken picture: {}", fileName, error);
+    impl->svg.reset();
+    impl->broken = true;
+    opaqueBounds = glm::vec4(0);
+    return false;
+}
+
+std::shared_ptr<Picture> Picture::fromPixels(int width, int height, std::vector<uint32_t> pixels,
+                                             float pixelsPerUnit) {
+    auto p = std::make_shared<Picture>();
+    p->impl = std::make_shared<Impl>();
+    auto& img = p->impl->bitmap;
+    img.width = std::max(width, 0);
+    img.height = std::max(height, 0);
+    img.pixels = std::move(pixels);
+    img.pixels.resize(size_t(img.width) * size_t(img.height), 0u);
+    p->size = glm::vec2(float(img.width), float(img.height)) / std::max(pixelsPerUnit, 1e-6f);
+    p->impl->bitmapTrim = alphaBounds(img.width, img.height, img.pixels);
+    auto& t = p->impl->bitmapTrim;
+    p->opaqueBounds =
+        t.z == 0 ? glm::vec4(0)
+                 : glm::vec4(float(t.x) / float(img.width), float(t.y) / float(img.height),
+                             float(t.x + t.z) / float(img.width), float(t.y + t.w) / float(img.height));
+    return p;
+}
+
+namespace {
+
+/// The content file of a picture path; empty when there is none.
+std::string pictureFile(const Resources& resources, const std::string& name) {
+    std::vector<std::string> candidates{name};
+    if (!endsWith(name, ".svg") && !endsWith(name, ".png") && !endsWith(name, ".jpg") &&
+        !endsWith(name, ".jpeg"))
+        candidates = {"art/" + name + ".svg", "art/" + name + ".png", name + ".svg", name + ".png"};
+    for (auto& file : candidates)
+        if (resources.exists(file)) return file;
+    return {};
+}
+
+} // namespace
+
+void Picture::loaded() {
+    if (impl) return;
+    World* w = World::currentOrNull();
+    if (!w || !w->hasResources()) return;
+    std::string name = source.empty() ? path() : source;
+    std::string file = pictureFile(w->resources(), name);
+    if (file.empty()) {
+        log::error("{}: no picture file", name);
+        return;
+    }
+    if (auto bytes = w->resources().readFile(file)) load(*bytes, file);
+}
+
+void registerRenderAssets(Resources& resources) {
+    resources.registerLoader(Type::of<Picture>(), [](Resources& r, std::string_view path) {
+        std::unique_ptr<Reflected> made;
+        std::string file = pictureFile(r, std::string(path));
+        if (file.empty()) {
+            log::error("no picture file for \"{}\"", path);
+            return made;
+        }
+        auto bytes = r.readFile(file);
+        if (!bytes) return made;
+        auto picture = std::make_unique<Picture>();
+        // A broken file still gives a picture: it has logged its error and shows nothing.
+        picture->load(*bytes, file);
+        made = std::move(picture);
+        return made;
+    });
+}
+
+Picture::Region Picture::region(glm::vec2 pixelSize) const {
+    if (!impl || impl->broken || empty()) return {};
+    AtlasSet* atlases = activeAtlases();
+    if (!atlases) return {};
+    bool bitmap = !impl->svg;
+    glm::vec2 aspect = unitAspect(size);
+    float needed = std::max(pixelSize.x / aspect.x, pixelSize.y / aspect.y);
+    int bucket = bitmap ? 0 : pictureBucket(needed);
+    auto& cached = impl->cache[bucket];
+    if (cached.region.texture && cached.atlasSerial == atlases->serial() &&
+        cached.atlasEpoch == atlases->epoch())
+        return cached.region;
+
+    Region r;
+    if (bitmap) {
+        auto& img = impl->bitmap;
+        auto& t = impl->bitmapTrim;
+        std::vector<uint32_t> kept(size_t(t.z) * size_t(t.w));
+        for (int y = 0; y < t.w; ++y)
+            std::copy_n(img.pixels.begin() + long(t.y + y) * img.width + t.x, t.z,
+                        kept.begin() + long(y) * t.z);
+        auto slot = atlases->insert(t.z, t.w, kept);
+        r = {slot.texture, slot.uv, opaqueBounds};
+    } else {
+        glm::vec2 full = aspect * float(bucket);
+        glm::ivec2 lo(int(std::floor(opaqueBounds.x * full.x)), int(std::floor(opaqueBounds.y * full.y)));
+        glm::ivec2 hi(int(std::ceil(opaqueBounds.z * full.x)), int(std::ceil(opaqueBounds.w * full.y)));
+        glm::ivec2 extent = glm::max(hi - lo, glm::ivec2(1));
+        std::vector<uint32_t> pixels;
+        std::string error;
+        if (!impl->svg->render(full, lo, extent, pixels, error)) {
+            log::error("{}: broken picture: {}", impl->fileName, error);
+            impl->broken = true;
+            return {};
+        }
+        auto slot = atlases->insert(extent.x, extent.y, pixels);
+        glm::vec2 lof(lo), hif(lo + extent);
+        r = {slot.texture, slot.uv, glm::vec4(lof / full, hif / full)};
+    }
+    cached = {atlases->serial(), atlases->epoch(), r};
+    return r;
+}
+
+ENGINE_TYPE(Picture, engine::Asset) {
+    type.field("source", &Picture::source);
+    type.field("size", &Picture::size);
+    type.field("pivot", &Picture::pivot);
+}
+
+} // namespace engine

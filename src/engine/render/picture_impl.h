@@ -1,0 +1,32 @@
+#pragma once
+// The source behind a Picture and its rasterisations, one per size bucket (renderer only).
+
+#include "engine/render/image_file.h"
+#include "engine/render/svg_document.h"
+#include "engine/render/texture.h"
+
+#include <map>
+#include <memory>
+
+namespace engine {
+
+struct Picture::Impl {
+    std::string fileName;
+    std::unique_ptr<SvgDocument> svg;
+    /// A bitmap picture: the trimmed pixels, drawn at every size from one rasterisation.
+    image_file::Image bitmap;
+    glm::ivec4 bitmapTrim{0}; ///< x, y, width, height of the kept part in the whole bitmap
+    bool broken = false;
+
+    struct Cached {
+        uint64_t atlasSerial = 0, atlasEpoch = 0;
+        Region region;
+    };
+    std::map<int, Cached> cache; ///< by size bucket in pixels (0 for bitmaps)
+};
+
+/// The long side, in pixels, at which a picture shown `needed` pixels long is rasterised: steps of 1.5 so
+/// that a zoom re-rasterises only now and then, capped at 2048.
+int pictureBucket(float needed);
+
+} // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/host/system_host.h"
+#include "engine/host/window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+/// Sets an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(WindowHost, WithoutADisplayOpeningFailsWithOneLine) {
+    {
+        ScopedEnv driver("SDL_VIDEODRIVER", "no-such-display");
+        Window window;
+        EXPECT_FALSE(window.open({}));
+        EXPECT_FALSE(window.isOpen());
+        EXPECT_FALSE(window.error().empty());
+        EXPECT_EQ(window.error().find('\n'), std::string::npos) << window.error();
+    }
+    Window window;
+    ASSERT_TRUE(window.open({"test", 160, 90, false, false})) << window.error();
+    EXPECT_EQ(window.drawableSize(), glm::ivec2(160, 90));
+    EXPECT_GE(window.pixelScale(), 1.0f);
+}
+
+TEST(WindowHost, SystemHostMakesItsDataFolderAndKeepsTime) {
+    auto base = std::filesystem::temp_directory_path() / ("zubotale-host-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(base);
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", base.c_str());
+        EXPECT_EQ(SystemHost::defaultDataFolder(), base / "zubotale");
+        SystemHost host;
+        EXPECT_TRUE(std::filesystem::is_directory(base / "zubotale"));
+        double a = host.realtime(), b = host.realtime();
+        EXPECT_GE(a, 0);
+        EXPECT_GE(b, a);
+        LocalDate d = host.localDate();
+        EXPECT_GE(d.year, 2024);
+        EXPECT_TRUE(d.month >= 1 && d.month <= 12);
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        ScopedEnv home("HOME", "/home/zubo");
+        EXPECT_EQ(SystemHost::defaultDataFolder(), std::filesystem::path("/home/zubo/.local/share/zubotale"));
+    }
+    SystemHost given(base / "given");
+    EXPECT_EQ(given.dataFolder(), base / "given");
+    // A file where the folder should be cannot become one.
+    std::ofstream(base / "blocked") << "x";
+    EXPECT_THROW(SystemHost(base / "blocked" / "inside"), std::runtime_error);
+    std::filesystem::remove_all(base);
+}
+
+} // namespace

@@ -1,0 +1,213 @@
+#include "engine/render/camera.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/screen.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+const glm::ivec4 red{255, 0, 0, 255}, blue{0, 0, 255, 255}, green{0, 255, 0, 255}, black{0, 0, 0, 255};
+const glm::vec4 redF{1, 0, 0, 1}, blueF{0, 0, 1, 1}, greenF{0, 1, 0, 1};
+
+using RenderFrame = RenderTest;
+
+TEST_F(RenderFrame, AQuadShowsItsColourOverTheClearColour) {
+    makeCamera({0, 1, 0, 1});
+    makeQuad(redF, {0, 0, 0});
+    auto shot = drawFrame();
+    ASSERT_EQ(shot->width(), width);
+    EXPECT_TRUE(near(at(*shot, width / 2, height / 2), red));
+    // One unit is 100 pixels: the quad spans 110..210 by 40..140.
+    EXPECT_TRUE(near(at(*shot, 105, height / 2), green));
+    EXPECT_TRUE(near(at(*shot, 115, height / 2), red));
+    EXPECT_TRUE(near(at(*shot, width / 2, 35), green));
+    EXPECT_TRUE(near(at(*shot, 2, 2), green));
+}
+
+TEST_F(RenderFrame, ReadsBackFromTheBottomLeft) {
+    makeCamera();
+    // A quad in the bottom-left corner only.
+    makeQuad(redF, {-1.6f + 0.1f, -0.9f + 0.1f, 0}, {0.2f, 0.2f});
+    std::shared_ptr<Texture> read;
+    graphics->readScreen({0, 0, 40, 30}, [&](std::shared_ptr<Texture> t) { read = std::move(t); });
+    auto shot = drawFrame();
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->width(), 40);
+    ASSERT_EQ(read->height(), 30);
+    EXPECT_TRUE(near(at(*read, 5, 5), red));
+    EXPECT_TRUE(near(at(*read, 35, 25), black));
+    EXPECT_TRUE(near(at(*shot, 5, 5), red));
+    EXPECT_TRUE(near(at(*shot, 5, height - 5), black));
+}
+
+TEST_F(RenderFrame, SortingOrderThenDepthDecideWhatIsOnTop) {
+    struct Case {
+        int redOrder, blueOrder;
+        float redZ, blueZ;
+        glm::ivec4 top;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 0, red},                     // higher order wins though made first
+        {0, 1, 0, 0, blue}, {0, 0, 0, 5, red}, // same order: the nearer one (blue is farther) is drawn last
+        {0, 0, 5, 0, blue}, {1, 0, 5, 0, red}, // order beats depth
+    };
+    makeCamera();
+    for (const Case& c : cases) {
+        auto& r = makeQuad(redF, {0, 0, c.redZ}, {1, 1}, c.redOrder);
+        auto& b = makeQuad(blueF, {0.2f, 0, c.blueZ}, {1, 1}, c.blueOrder);
+        auto shot = drawFrame();
+        EXPECT_TRUE(near(at(*shot, width / 2 + 5, height / 2), c.top))
+            << "red " << c.redOrder << "@" << c.redZ << " blue " << c.blueOrder << "@" << c.blueZ;
+        destroy(&r.object());
+        destroy(&b.object());
+    }
+}
+
+TEST_F(RenderFrame, CulledRenderersCostNoDrawCall) {
+    makeCamera();
+    auto& seen = makeQuad(redF, {0, 0, 0});
+    drawFrame();
+    int oneQuad = graphics->lastFrame().drawCalls;
+    EXPECT_EQ(oneQuad, 1);
+    auto& offScreen = makeQuad(blueF, {50, 0, 0});
+    auto& otherLayer = makeQuad(blueF, {0.5f, 0, 0});
+    otherLayer.object().setLayer(5);
+    Camera::main()->cullingMask = ~(1u << 5);
+    drawFrame();
+    EXPECT_EQ(graphics->lastFrame().drawCalls, oneQuad);
+    EXPECT_TRUE(seen.visible());
+    EXPECT_FALSE(offScreen.visible());
+    EXPECT_FALSE(otherLayer.visible());
+}
+
+TEST_F(RenderFrame, OverdrawCountsScreensOfPixels) {
+    makeCamera();
+    makeQuad(redF, {0, 0, 0}, {3.2f, 1.8f});
+    makeQuad(blueF, {0, 0, 0}, {1.6f, 1.8f});
+    drawFrame();
+    EXPECT_NEAR(graphics->lastFrame().overdraw, 1.5, 0.05);
+}
+
+TEST_F(RenderFrame, SpritesFromOneAtlasDrawInOneCall) {
+    makeCamera();
+    auto disc = loadPicture("disc.svg");
+    auto square = loadPicture("square.svg");
+    for (int i = 0; i < 200; ++i) {
+        auto& s = makeSprite(i % 2 ? disc : square, {-1.5f + 0.015f * float(i), std::sin(float(i)) * 0.5f, 0},
+                             0.3f);
+        s.sortingOrder = i % 3;
+    }
+    drawFrame();
+    EXPECT_LE(graphics->lastFrame().drawCalls, 2);
+    EXPECT_GE(graphics->lastFrame().drawCalls, 1);
+}
+
+TEST_F(RenderFrame, RenderTextureTargetTakesTheCameraAndNotTheScreen) {
+    makeCamera({0, 0, 1, 1});
+    auto target = std::make_shared<RenderTexture>(64, 32);
+    Camera& toTexture = makeCamera({0, 1, 0, 1});
+    toTexture.target = target;
+    toTexture.depth = -1;
+    toTexture.object().setLayer(3);
+    toTexture.cullingMask = 1u << 3;
+    Camera::main()->cullingMask = 1u;
+    auto& q = makeQuad(redF, {0, 0, 0}, {0.5f, 0.5f});
+    q.object().setLayer(3);
+    auto shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, width / 2, height / 2), blue));
+    target->readBack();
+    ASSERT_EQ(target->pixels().size(), size_t(64 * 32));
+    EXPECT_TRUE(near(at(*target, 32, 16), red));
+    EXPECT_TRUE(near(at(*target, 1, 1), green));
+
+    RenderTexture tiny(0, -3);
+    EXPECT_EQ(tiny.width(), 1);
+    EXPECT_EQ(tiny.height(), 1);
+}
+
+TEST_F(RenderFrame, ScreenTextureIsPlacedFromTheTopLeft) {
+    makeCamera();
+    Texture white(1, 1, {0xffffffffu});
+    graphics->drawScreenTexture(white, {0, 0, 20, 10}, blueF);
+    auto shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, 10, height - 5), blue));
+    EXPECT_TRUE(near(at(*shot, 10, height - 15), black));
+    EXPECT_TRUE(near(at(*shot, 10, 5), black));
+}
+
+TEST_F(RenderFrame, ImmediateLinesAndTrianglesUseTheMainCamera) {
+    makeCamera();
+    graphics->drawTriangle({-1, -0.5f, 0}, {1, -0.5f, 0}, {0, 0.8f, 0}, greenF);
+    graphics->drawLine({-1.5f, 0.855f, 0}, {1.5f, 0.855f, 0}, redF);
+    graphics->drawTriangle({40, 40, 0}, {41, 40, 0}, {40, 41, 0}, blueF); // off screen
+    auto shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, width / 2, height / 2), green));
+    EXPECT_EQ(at(*shot, width / 2, height / 2 + 85).r, 255);
+    EXPECT_EQ(graphics->lastFrame().drawCalls, 2);
+    // Queued drawing lasts one frame.
+    shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, width / 2, height / 2), black));
+}
+
+/// Tints the whole picture through a material: shows that the effect chain ran on the camera's drawing.
+class Tint : public Component, public CameraListener {
+public:
+    Material material;
+    bool hasImageEffect() const override { return true; }
+    bool imageEffect(Camera&, RenderTexture& source, RenderTexture* destination) override {
+        world().module<Graphics>().blit(source, destination, &material);
+        return true;
+    }
+};
+ENGINE_TYPE(Tint, engine::Component) {}
+
+TEST_F(RenderFrame, ImageEffectsDrawTheCameraThroughAMaterial) {
+    Camera& camera = makeCamera({0, 0, 1, 1});
+    camera.viewport = {0.5f, 0, 0.5f, 1};
+    makeQuad({1, 1, 1, 1}, {0, 0, 0}, {0.5f, 0.5f});
+    auto& tint = camera.object().add<Tint>();
+    tint.material.setColour({1, 0, 0, 1});
+    auto shot = drawFrame();
+    // White times red is red, the blue background times red black; the left half is no camera's.
+    EXPECT_TRUE(near(at(*shot, width * 3 / 4, height / 2), red));
+    EXPECT_TRUE(near(at(*shot, width - 3, 3), black));
+    EXPECT_TRUE(near(at(*shot, 10, height / 2), black));
+    tint.setEnabled(false);
+    shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, width * 3 / 4, height / 2), glm::ivec4(255)));
+    EXPECT_TRUE(near(at(*shot, width - 3, 3), blue));
+}
+
+TEST_F(RenderFrame, MultisamplingSmoothsEdgesAndSurvivesUnsupportedCounts) {
+    makeCamera();
+    auto& q = makeQuad(redF, {0, 0, 0}, {1, 1});
+    q.transform().setEulerAngles({0, 0, 30});
+    auto countBlends = [&](const Texture& shot) {
+        int blends = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                int r = at(shot, x, y).r;
+                blends += r > 20 && r < 235;
+            }
+        return blends;
+    };
+    EXPECT_EQ(countBlends(*drawFrame()), 0);
+    for (int samples : {4, 8}) {
+        graphics->setMultisampling(samples);
+        auto shot = drawFrame();
+        EXPECT_GT(countBlends(*shot), 100) << samples;
+        EXPECT_TRUE(near(at(*shot, width / 2, height / 2), red));
+    }
+}
+
+TEST_F(RenderFrame, ResizingMovesTheScreenSize) {
+    graphics->resize(200, 100);
+    EXPECT_EQ(screen::size(), glm::ivec2(200, 100));
+    Camera& c = makeCamera();
+    EXPECT_FLOAT_EQ(c.aspect(), 2.0f);
+}
+
+} // namespace

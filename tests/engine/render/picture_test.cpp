@@ -1,0 +1,125 @@
+#include "engine/render/camera.h"
+#include "engine/render/render_fixture.h"
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+using Pictures = RenderTest;
+
+/// Pixels along a row that are neither background nor the disc's red: the width of the edge.
+int edgeWidth(const Texture& shot, int y, int from, int to) {
+    int soft = 0;
+    for (int x = from; x < to; ++x) {
+        int r = RenderTest::at(shot, x, y).r;
+        soft += r > 25 && r < 230;
+    }
+    return soft;
+}
+
+TEST_F(Pictures, SvgSizeComesFromTheViewBoxAndTheMarginsAreTrimmed) {
+    auto disc = loadPicture("disc.svg");
+    EXPECT_EQ(disc->size, glm::vec2(1, 1));
+    // The disc spans 25..75 of 100: trimmed bounds hug it with a little to spare.
+    EXPECT_NEAR(disc->opaqueBounds.x, 0.25f, 0.01f);
+    EXPECT_NEAR(disc->opaqueBounds.w, 0.75f, 0.01f);
+    makeCamera();
+    makeSprite(disc, {0, 0, 0});
+    drawFrame();
+    // A trimmed quad fills about a quarter of the picture's square.
+    EXPECT_NEAR(graphics->lastFrame().overdraw, 0.25 * 100 * 100 / (320.0 * 180), 0.01);
+}
+
+TEST_F(Pictures, ZoomingInRasterisesAnewAndStaysSharp) {
+    makeCamera();
+    auto disc = loadPicture("disc.svg");
+    auto& sprite = makeSprite(disc, {0, 0, 0}, 0.4f);
+    Picture::Region small = disc->region({40, 40});
+    auto shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, width / 2, height / 2), {255, 0, 0, 255}));
+    sprite.transform().setLocalScale(glm::vec3(1.6f));
+    Picture::Region large = disc->region({160, 160});
+    EXPECT_NE(small.uv, large.uv);
+    shot = drawFrame();
+    // The disc is 80 pixels across now; a stretched 40-pixel raster would blur its edge over several.
+    EXPECT_LE(edgeWidth(*shot, height / 2, width / 2 - 60, width / 2), 2);
+    EXPECT_TRUE(near(at(*shot, width / 2 - 30, height / 2), {255, 0, 0, 255}));
+    // The same size again takes the cached raster.
+    EXPECT_EQ(disc->region({160, 160}).uv, large.uv);
+}
+
+TEST_F(Pictures, FlipMirrorsAboutThePivot) {
+    makeCamera();
+    auto p = std::make_shared<Picture>();
+    // Left half red, right half blue, 20 x 10 pixels.
+    std::vector<uint32_t> pixels(200);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            pixels[size_t(y * 20 + x)] = x < 10 ? 0xff0000ffu : 0xffff0000u;
+    p = Picture::fromPixels(20, 10, pixels, 10);
+    pictures.push_back(p);
+    auto& s = makeSprite(p, {0, 0, 0});
+    auto shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, width / 2 - 50, height / 2), {255, 0, 0, 255}));
+    s.flipX = true;
+    shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, width / 2 - 50, height / 2), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(at(*shot, width / 2 + 50, height / 2), {255, 0, 0, 255}));
+}
+
+TEST_F(Pictures, BrokenFilesAreLoggedByNameAndShowNothing) {
+    struct Case {
+        const char* file;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"torn.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><rect"},
+        {"empty.png", ""},
+        {"notes.txt", "hello"},
+    };
+    makeCamera();
+    for (const Case& c : cases) {
+        auto p = std::make_shared<Picture>();
+        EXPECT_FALSE(p->load(c.bytes, c.file));
+        auto logged = takeErrors();
+        ASSERT_EQ(logged.size(), 1u) << c.file;
+        EXPECT_NE(logged[0].find(c.file), std::string::npos) << logged[0];
+        pictures.push_back(p);
+        makeSprite(p, {0, 0, 0});
+    }
+    drawFrame();
+    EXPECT_EQ(graphics->lastFrame().drawCalls, 0);
+}
+
+class ContentPictures : public RenderTest {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("zubotale-art-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder / "art");
+        std::filesystem::copy_file(renderData("disc.svg"), folder / "art" / "dot.svg");
+        contentFolder = folder;
+        RenderTest::SetUp();
+    }
+    void TearDown() override {
+        RenderTest::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(ContentPictures, LoadByFileOrByName) {
+    auto* byFile = world->resources().load<Picture>("art/dot.svg");
+    auto* byName = world->resources().load<Picture>("dot");
+    ASSERT_TRUE(byFile);
+    ASSERT_TRUE(byName);
+    EXPECT_EQ(byFile->size, glm::vec2(1, 1));
+    EXPECT_EQ(byName->opaqueBounds, byFile->opaqueBounds);
+    EXPECT_EQ(world->resources().load<Picture>("art/dot.svg"), byFile);
+    EXPECT_EQ(byFile->type().name(), "Picture");
+    EXPECT_TRUE(takeErrors().empty());
+    EXPECT_EQ(world->resources().load<Picture>("missing"), nullptr);
+    EXPECT_EQ(takeErrors().size(), 1u);
+}
+
+} // namespace
