@@ -40,6 +40,7 @@ struct Body::Impl {
     bool moveVelocityLive = false; ///< the velocity is a move's and goes back to zero before the next step
     bool rotateVelocityLive = false;
     glm::vec2 stepVelocity{0}; ///< as the last step began, for collision records
+    bool movedByCode = false;  ///< scratch: the transform was written by code before a pass of ours
 };
 
 struct Collider::Impl {
@@ -207,7 +208,11 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener, b2DestructionLi
     void applyMass(Body& b);
     Pose transformPose(const Body& b) const;
     /// Writes the pose to the object's transform without counting it as a teleport.
-    void show(Body& b, const Pose& pose);
+    void show(Body& b, const Pose& pose, bool force = false);
+    /// Around a pass that writes bodies' transforms: a body under another one is not dragged along by it,
+    /// as it keeps the pose its own simulation gives it (code that moves a parent still carries it).
+    void noteCodeMoves();
+    void holdChildBodies();
     void place(Body& b, const Pose& pose);
     void tryCreateJoint(Joint& j);
     void createMissingJoints();
