@@ -18,10 +18,8 @@ void ContactTracker::update(Physics::Impl& physics, EventQueue& events) {
         Collider* ca = colliderOf(contact->GetFixtureA());
         Collider* cb = colliderOf(contact->GetFixtureB());
         if (ca == cb) continue;
-        ColliderPair key(ca, cb);
-        Record& r =
-            records_.try_emplace(key, Record{const_cast<Collider*>(key.a), const_cast<Collider*>(key.b)})
-                .first->second;
+        if (ca->impl()->serial > cb->impl()->serial) std::swap(ca, cb);
+        Record& r = records_.try_emplace(SerialPair::of(*ca, *cb), Record{ca, cb}).first->second;
         if (r.seen != step) {
             r.seen = step;
             r.points.clear();
@@ -29,7 +27,7 @@ void ContactTracker::update(Physics::Impl& physics, EventQueue& events) {
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
         glm::vec2 normal = toGlm(manifold.normal);
-        if (ca != r.a) normal = -normal;
+        if (colliderOf(contact->GetFixtureA()) != r.a) normal = -normal;
         for (int i = 0; i < contact->GetManifold()->pointCount; ++i)
             r.points.push_back({toGlm(manifold.points[i]), normal});
     }
@@ -54,11 +52,11 @@ void ContactTracker::update(Physics::Impl& physics, EventQueue& events) {
 
 void ContactTracker::suspend(const Collider& c) {
     for (auto& [key, r] : records_)
-        if (key.a == &c || key.b == &c) r.suspended = true;
+        if (r.a == &c || r.b == &c) r.suspended = true;
 }
 
 void ContactTracker::forget(const Collider& c) {
-    std::erase_if(records_, [&](auto& entry) { return entry.first.a == &c || entry.first.b == &c; });
+    std::erase_if(records_, [&](auto& entry) { return entry.second.a == &c || entry.second.b == &c; });
 }
 
 } // namespace engine

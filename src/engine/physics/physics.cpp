@@ -158,12 +158,14 @@ void Physics::beforeSteps() {
     if (!s.anyInBetween) return;
     s.anyInBetween = false;
     // Steps start from where the bodies are, not from where they were drawn.
+    s.noteCodeMoves();
     for (Body* b : s.bodies) {
         auto& bi = *b->impl_;
         if (!bi.showingInBetween) continue;
         bi.showingInBetween = false;
-        if (b->transform().version() == bi.syncedVersion) s.show(*b, bi.current);
+        if (!bi.movedByCode) s.show(*b, bi.current);
     }
+    s.holdChildBodies();
 }
 
 void Physics::physicsStep() {
@@ -185,17 +187,20 @@ void Physics::afterStep() {
 void Physics::animate() {
     auto& s = *impl_;
     float alpha = mathf::clamp01(s.world.time().stepAlpha);
+    s.noteCodeMoves();
+    bool any = false;
     for (Body* b : s.bodies) {
         auto& bi = *b->impl_;
         if (b->interpolation() != Interpolation::Interpolate || !bi.body || bi.previous == bi.current)
             continue;
-        if (b->transform().version() != bi.syncedVersion) continue; // moved by code: that pose wins
+        if (bi.movedByCode) continue; // that pose wins
         Pose between{bi.previous.position + (bi.current.position - bi.previous.position) * alpha,
                      mathf::lerpUnclamped(bi.previous.angle, bi.current.angle, alpha)};
         s.show(*b, between);
         bi.showingInBetween = true;
-        s.anyInBetween = true;
+        s.anyInBetween = any = true;
     }
+    if (any) s.holdChildBodies();
 }
 
 // ------------------------------------------------------------------------------------------------ bodies
@@ -290,18 +295,31 @@ void Physics::Impl::applyMass(Body& b) {
     body->SetMassData(&md);
 }
 
-void Physics::Impl::show(Body& b, const Pose& pose) {
+void Physics::Impl::show(Body& b, const Pose& pose, bool force) {
     auto& bi = *b.impl_;
     Transform& t = b.transform();
     // Colliders that agreed with their transforms still do after a rigid move of the body.
     for (Collider* c : bi.colliders)
         c->impl_->followsRigidly = c->impl_->syncedVersion == c->transform().version();
-    if (pose.position != bi.shown.position) t.setPosition2D(pose.position);
-    if (pose.angle != bi.shown.angle) t.setAngle(pose.angle * mathf::rad2deg);
+    if (force || pose.position != bi.shown.position) t.setPosition2D(pose.position);
+    if (force || pose.angle != bi.shown.angle) t.setAngle(pose.angle * mathf::rad2deg);
     bi.shown = pose;
     bi.syncedVersion = t.version();
     for (Collider* c : bi.colliders)
         if (c->impl_->followsRigidly) c->impl_->syncedVersion = c->transform().version();
+}
+
+void Physics::Impl::noteCodeMoves() {
+    for (Body* b : bodies)
+        b->impl_->movedByCode = b->transform().version() != b->impl_->syncedVersion;
+}
+
+void Physics::Impl::holdChildBodies() {
+    for (Body* b : bodies) {
+        auto& bi = *b->impl_;
+        if (bi.movedByCode || bi.body->GetType() == b2_staticBody) continue;
+        if (b->transform().version() != bi.syncedVersion) show(*b, bi.shown, true);
+    }
 }
 
 void Physics::Impl::place(Body& b, const Pose& pose) {
@@ -326,6 +344,7 @@ void Physics::Impl::addCollider(Collider& c) {
     auto& ci = *c.impl_;
     if (ci.physics) return;
     ci.physics = this;
+    if (!ci.serial) ci.serial = ++nextSerial;
     enlist(colliders, c, ci.slot);
     ci.layer = c.object().layer();
     attach(c);
@@ -617,6 +636,7 @@ void Physics::Impl::applyMoves() {
 }
 
 void Physics::Impl::followBodies() {
+    noteCodeMoves();
     for (Body* b : bodies) {
         auto& bi = *b->impl_;
         bi.previous = bi.current;
@@ -628,6 +648,7 @@ void Physics::Impl::followBodies() {
         for (Collider* c : bi.colliders)
             markMoved(*c);
     }
+    holdChildBodies();
 }
 
 // ------------------------------------------------------------------------------------------------ filter

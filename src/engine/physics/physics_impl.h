@@ -11,6 +11,7 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <unordered_set>
 
@@ -39,6 +40,7 @@ struct Body::Impl {
     bool moveVelocityLive = false; ///< the velocity is a move's and goes back to zero before the next step
     bool rotateVelocityLive = false;
     glm::vec2 stepVelocity{0}; ///< as the last step began, for collision records
+    bool movedByCode = false;  ///< scratch: the transform was written by code before a pass of ours
 };
 
 struct Collider::Impl {
@@ -56,6 +58,7 @@ struct Collider::Impl {
     bool moved = false;          ///< queued for a search of new trigger overlaps
     bool followsRigidly = false; ///< scratch: in sync with the transform before the body moved it
     bool reportedDegenerate = false;
+    uint64_t serial = 0; ///< order of first registration: events go out in this order, run after run
 };
 
 struct Joint::Impl {
@@ -80,6 +83,16 @@ struct ColliderPair {
     const Collider* b;
     ColliderPair(const Collider* x, const Collider* y) : a(x < y ? x : y), b(x < y ? y : x) {}
     bool operator==(const ColliderPair&) const = default;
+};
+/// A pair of registered colliders by serial, lower first: maps keyed by it deliver events in the same order
+/// in every run, which pointer keys would not.
+struct SerialPair {
+    uint64_t low, high;
+    static SerialPair of(const Collider& x, const Collider& y) {
+        uint64_t a = x.impl()->serial, b = y.impl()->serial;
+        return {std::min(a, b), std::max(a, b)};
+    }
+    auto operator<=>(const SerialPair&) const = default;
 };
 struct ColliderPairHash {
     size_t operator()(const ColliderPair& p) const {
@@ -130,7 +143,7 @@ private:
         bool suspended = false;
     };
     void discover(Physics::Impl& physics);
-    std::unordered_map<ColliderPair, Pair, ColliderPairHash> pairs_;
+    std::map<SerialPair, Pair> pairs_;
 };
 
 /// Box2D's touching contacts, folded to collider pairs, turned into enter, stay and exit.
@@ -149,7 +162,7 @@ private:
         bool suspended = false;
         bool entered = false;
     };
-    std::unordered_map<ColliderPair, Record, ColliderPairHash> records_;
+    std::map<SerialPair, Record> records_;
 };
 
 struct Physics::Impl final : b2ContactFilter, b2ContactListener, b2DestructionListener {
@@ -169,6 +182,7 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener, b2DestructionLi
     ContactTracker contacts;
     EventQueue events;
     uint64_t stepCount = 0;
+    uint64_t nextSerial = 0;
     bool anyInBetween = false;
 
     // Membership, from the components' hooks.
@@ -194,7 +208,11 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener, b2DestructionLi
     void applyMass(Body& b);
     Pose transformPose(const Body& b) const;
     /// Writes the pose to the object's transform without counting it as a teleport.
-    void show(Body& b, const Pose& pose);
+    void show(Body& b, const Pose& pose, bool force = false);
+    /// Around a pass that writes bodies' transforms: a body under another one is not dragged along by it,
+    /// as it keeps the pose its own simulation gives it (code that moves a parent still carries it).
+    void noteCodeMoves();
+    void holdChildBodies();
     void place(Body& b, const Pose& pose);
     void tryCreateJoint(Joint& j);
     void createMissingJoints();

@@ -41,8 +41,9 @@ void TriggerOverlaps::discover(Physics::Impl& physics) {
             queryBox(physics.b2, f->GetAABB(0), [&](b2Fixture* g) {
                 Collider* other = colliderOf(g);
                 if (other == c || g->GetBody() == f->GetBody()) return true; // one body's parts never meet
-                if (ci.trigger || other->impl()->trigger)
-                    pairs_.try_emplace(ColliderPair(c, other), Pair{c, other});
+                if (!ci.trigger && !other->impl()->trigger) return true;
+                bool first = ci.serial < other->impl()->serial;
+                pairs_.try_emplace(SerialPair::of(*c, *other), Pair{first ? c : other, first ? other : c});
                 return true;
             });
         }
@@ -78,15 +79,16 @@ void TriggerOverlaps::update(Physics::Impl& physics, EventQueue& events) {
 
 void TriggerOverlaps::suspend(const Collider& c) {
     for (auto& [key, p] : pairs_)
-        if (key.a == &c || key.b == &c) p.suspended = true;
+        if (p.a == &c || p.b == &c) p.suspended = true;
 }
 
 void TriggerOverlaps::forget(const Collider& c) {
-    std::erase_if(pairs_, [&](auto& entry) { return entry.first.a == &c || entry.first.b == &c; });
+    std::erase_if(pairs_, [&](auto& entry) { return entry.second.a == &c || entry.second.b == &c; });
 }
 
 void TriggerOverlaps::sendExit(Collider& a, Collider& b) {
-    if (auto it = pairs_.find(ColliderPair(&a, &b)); it != pairs_.end()) it->second.touching = false;
+    if (a.impl() && b.impl() && a.impl()->serial && b.impl()->serial)
+        if (auto it = pairs_.find(SerialPair::of(a, b)); it != pairs_.end()) it->second.touching = false;
     EventQueue::dispatch(ContactKind::TriggerExit, a, b, nullptr, false);
     EventQueue::dispatch(ContactKind::TriggerExit, b, a, nullptr, false);
 }

@@ -139,6 +139,23 @@ TEST_F(BodyTest, InterpolatedBodiesAreDrawnBetweenStepsAndStepFromTheirTruePose)
     EXPECT_LT(probe.worstGap, 1e-5f) << "step hooks see the body where it is, not where it was drawn";
 }
 
+TEST_F(BodyTest, ABodyUnderAMovingBodyKeepsItsOwnPoseUnlessCodeMovesTheParent) {
+    Object& lift = box("Lift", {0, 0}, {4, 0.5f}, BodyKind::Kinematic);
+    bodyOf(lift).setInterpolation(Interpolation::Interpolate);
+    Object& rider = box("Rider", {0, 1}, {1, 1}, BodyKind::Dynamic);
+    rider.setParent(&lift);
+    for (int i = 1; i <= 12; ++i) {
+        bodyOf(lift).moveTo({0.1f * float(i), 0});
+        world.frame(1.0 / 60);
+    }
+    EXPECT_NEAR(bodyOf(rider).position().x, 0, 1e-4) << "the simulation moves the lift, not its rider";
+    EXPECT_NEAR(rider.transform().position2D().x, 0, 1e-4);
+    float shift = 5 - lift.transform().position2D().x;
+    lift.transform().setPosition2D({5, 0});
+    step();
+    EXPECT_NEAR(bodyOf(rider).position().x, shift, 1e-3) << "code that moves the lift carries what it holds";
+}
+
 TEST_F(BodyTest, MassIsTheBodysOwnWhateverItsColliders) {
     struct Case {
         const char* what;

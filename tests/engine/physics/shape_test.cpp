@@ -148,5 +148,22 @@ TEST_F(ShapeTest, CollidersFollowTheirTransformsAndParents) {
     }
 }
 
+TEST_F(ShapeTest, ContentSetsShapesAndBodiesByName) {
+    world.loadSceneFromText("t", R"({"objects": [
+        {"name": "Lift", "position": [0, 2],
+         "components": {"Body": {"kind": "Kinematic", "interpolation": "Interpolate", "mass": 3},
+                        "BoxCollider": {"size": [4, 1], "offset": [1, 0], "isTrigger": true}}},
+        {"name": "Hill", "components": {"PolygonCollider": {"points": [[-3, 0], [3, 0], [0, 2]]}}},
+        {"name": "Rope", "position": [0, -5], "components": {"EdgeCollider": {"points": [[0, 0], [4, 0]]}}}
+    ]})");
+    Object& lift = *world.findObject("Lift");
+    EXPECT_EQ(bodyOf(lift).kind(), BodyKind::Kinematic);
+    EXPECT_EQ(bodyOf(lift).interpolation(), Interpolation::Interpolate);
+    EXPECT_EQ(bodyOf(lift).mass(), 3);
+    EXPECT_EQ(physics().overlapPoint({2.9f, 2}), &colliderOf(lift)) << "size and offset hold from the start";
+    EXPECT_EQ(physics().overlapPoint({0, 1.5f})->object().name(), "Hill");
+    EXPECT_EQ(physics().raycast({2, -4}, {0, -1}, 5).collider->object().name(), "Rope");
+}
+
 } // namespace
 } // namespace physics_test
