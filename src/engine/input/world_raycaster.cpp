@@ -45,7 +45,9 @@ void WorldRaycaster::raycast(glm::vec2 screen, std::vector<RaycastResult>& out) 
         hit.camera.reset(camera);
         hit.depth = camera->depth;
         hit.worldPosition = glm::vec3(point->x, point->y, collider->transform().position().z);
-        hit.distance = glm::distance(eye, hit.worldPosition);
+        // An orthographic ray is the view axis itself: only the depth along it counts.
+        hit.distance = camera->orthographic ? glm::dot(hit.worldPosition - eye, camera->transform().forward())
+                                            : glm::distance(eye, hit.worldPosition);
         out.push_back(hit);
     }
 }
