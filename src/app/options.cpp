@@ -1,14 +1,20 @@
 #include "app/options.h"
 
+#include "app/runtime.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/content/localisation.h"
 #include "engine/content/resources.h"
+#include "engine/input/input.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 namespace app {
@@ -83,11 +89,36 @@ std::shared_ptr<engine::FakeHost> makeTestHost(const DriveOptions& o) {
 void installModules(engine::World& world, const DriveOptions&, bool) {
     engine::Resources* resources = world.hasResources() ? &world.resources() : nullptr;
     world.addModule(typeid(engine::Localisation), std::make_unique<engine::Localisation>(resources));
+    engine::installInput(world);
+    engine::installAnimation(world);
+    engine::installAudio(world);
 }
 
-int runScript(const DriveOptions&, const std::string& script, bool, bool) {
-    fmt::print(stderr, "cannot play {}: scripts need the game's window and input\n", script);
-    return 1;
+int runScript(const DriveOptions& o, const std::string& script, bool render, bool window) {
+    std::ifstream in(script);
+    if (!in) {
+        fmt::print(stderr, "cannot read {}\n", script);
+        return 1;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    RuntimeSettings settings;
+    settings.options = o;
+    settings.realClock = false;
+    settings.visible = window;
+    settings.draw = render || window;
+    Runtime runtime(settings);
+    std::string error;
+    if (!runtime.start(error)) {
+        fmt::print(stderr, "zubotale-drive: {}\n", error);
+        return 1;
+    }
+    int errorsBefore = engine::log::errorCount();
+    ScriptResult result = playScript(text.str(), runtime, runtime.conditions());
+    int errors = engine::log::errorCount() - errorsBefore;
+    if (!result.passed) fmt::print(stderr, "{}: {}\n", script, result.failure);
+    fmt::print("{{\"frames\": {}, \"errors\": {}}}\n", result.frames, errors);
+    return result.passed && errors == 0 ? 0 : 1;
 }
 
 } // namespace app

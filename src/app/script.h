@@ -59,6 +59,9 @@ struct ScriptResult {
     long frames = 0;
 };
 
+/// The game's own conditions (`screen ID`, `hero near X Y`...), registered by the program.
+void addGameConditions(ScriptConditions& conditions);
+
 ScriptResult playScript(const std::string& text, ScriptTarget& target, const ScriptConditions& conditions);
 
 } // namespace app

@@ -9,9 +9,11 @@
 #include "engine/base/asset.h"
 #include "engine/base/curve.h"
 #include "engine/scene/component.h"
+#include "engine/scene/world.h"
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -57,6 +59,9 @@ struct AnimatorCondition {
     static void describe(StructFields<AnimatorCondition>& f);
 };
 
+/// Names of the tests in content: "If", "IfNot", "Greater", "Less", "Equals", "NotEqual".
+std::vector<std::pair<std::string, AnimatorCondition::Test>> enumNames(AnimatorCondition::Test);
+
 struct AnimatorTransition {
     std::string from; ///< "" or "Any" for any state
     std::string to;
@@ -85,6 +90,9 @@ struct AnimatorParameter {
     float defaultValue = 0;
     static void describe(StructFields<AnimatorParameter>& f);
 };
+
+/// Names of the kinds in content: "Bool", "Int", "Float", "Trigger".
+std::vector<std::pair<std::string, AnimatorParameter::Kind>> enumNames(AnimatorParameter::Kind);
 
 class AnimatorController : public Asset {
 public:
@@ -130,29 +138,57 @@ public:
     /// Advances states and applies poses (the animation module calls it).
     void update(float deltaTime);
     struct Impl;
+    Animator();
     ~Animator() override;
 
 private:
     std::unique_ptr<Impl> impl_;
 };
 
-/// Plays one clip with speed, cross-fade and a queue.
+/// Plays one clip with speed, cross-fade and a queue. Clips are named by their resource name.
 class ClipPlayer : public Component {
 public:
     std::vector<Ref<AnimationClip>> clips;
     bool playOnWake = true;
     float speed = 1;
     void play(const std::string& clip);
+    /// Fades from what plays now over `seconds`.
     void crossFade(const std::string& clip, float seconds);
+    /// Plays after the current clip ends (at once when nothing plays).
     void playQueued(const std::string& clip);
+    /// Holds the pose it has reached.
     void stop();
     bool isPlaying() const;
+
+    void enable() override;
+    void disable() override;
+    /// Advances and applies the pose (the animation module calls it).
+    void update(float deltaTime);
+    struct Impl;
+    ClipPlayer();
+    ~ClipPlayer() override;
+
+private:
+    std::unique_ptr<Impl> impl_;
 };
 
+/// Runs enabled animators and clip players between the frame and late-frame hooks.
 class Animation : public Module {
 public:
     explicit Animation(World& world);
     void animate() override;
+    void add(Animator& animator);
+    void remove(Animator& animator);
+    void add(ClipPlayer& player);
+    void remove(ClipPlayer& player);
+
+private:
+    World& world_;
+    std::vector<Ref<Animator>> animators_;
+    std::vector<Ref<ClipPlayer>> players_;
 };
+
+/// Adds the animation module to a world.
+Animation& installAnimation(World& world);
 
 } // namespace engine

@@ -13,11 +13,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class AudioClip : public Asset {
 public:
+    /// Reads an Ogg Vorbis or WAV file's bytes; false with a reason when they are not a sound. Long clips are
+    /// kept encoded and streamed while they play.
+    bool decode(std::string bytes, std::string& error);
+    /// Seconds.
     float length() const { return length_; }
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
@@ -76,22 +81,29 @@ public:
     void disable() override;
     void destroy() override;
     ~AudioSource() override;
+    /// For the sound module: applies volume, pitch and loop to what is sounding and moves it on; false once
+    /// nothing is.
+    bool refresh(float realSeconds);
     struct Impl;
 
 private:
     std::unique_ptr<Impl> impl_;
 };
 
-/// Where the game hears from; one is on at a time (the last enabled).
+/// Where the game hears from; one is on at a time (the last enabled). Sources with a spatial blend fade
+/// with their distance from it.
 class AudioListener : public Component {
 public:
     void enable() override;
     void disable() override;
 };
 
+/// Where the mix goes: the sound card, a loopback device that tests read with `listen`, or nowhere.
+enum class AudioOutput { Device, Loopback, Silent };
+
 class Audio : public Module {
 public:
-    explicit Audio(World& world);
+    explicit Audio(World& world, AudioOutput output = AudioOutput::Device);
     ~Audio() override;
     /// False when there is no sound device (the game runs silent).
     bool available() const;
@@ -99,13 +111,20 @@ public:
     void setMixer(AudioMixer* mixer);
     /// A clip at a point in the world, on its own temporary source.
     void playClipAtPoint(AudioClip* clip, glm::vec3 position, float volume = 1);
-    /// For tests: renders `seconds` of the mix into samples (loopback device only).
+    /// For tests: renders `seconds` of the mix as interleaved stereo samples (loopback output only; empty
+    /// otherwise). Streams are refilled as it goes.
     std::vector<float> listen(float seconds);
+    /// Samples per second of the loopback output.
+    static constexpr int loopbackFrequency = 44100;
     void afterLateFrame() override;
     struct Impl;
+    Impl& impl();
 
 private:
     std::unique_ptr<Impl> impl_;
 };
+
+/// Adds the sound module to a world; its mixer is the record "Audio/Mixer" when the world has content.
+Audio& installAudio(World& world, AudioOutput output = AudioOutput::Device);
 
 } // namespace engine

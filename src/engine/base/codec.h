@@ -94,6 +94,16 @@ template <> struct Codec<std::string> {
     static Value toArgument(const std::string& s) { return s; }
 };
 
+/// A value kept as it was written (an animation event's argument, whatever its kind).
+template <> struct Codec<Value> {
+    static std::string label() { return "value"; }
+    static void read(const Value& v, Value& out, LoadContext&) { out = v; }
+    static Value write(const Value& v, SaveContext&) { return v; }
+    static bool accepts(const Value&) { return true; }
+    static Value fromArgument(const Value& v) { return v; }
+    static Value toArgument(const Value& v) { return v; }
+};
+
 /// glm vectors and quaternions: [x, y], [x, y, z], [x, y, z, w]; colours may also be "#rrggbb" or
 /// "#rrggbbaa".
 template <int N> struct VectorCodec {

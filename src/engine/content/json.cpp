@@ -10,28 +10,28 @@
 namespace engine {
 namespace {
 
-Value fromJson(const nlohmann::json& j) {
+Value fromJson(const nlohmann::ordered_json& j) {
     switch (j.type()) {
-    case nlohmann::json::value_t::null:
+    case nlohmann::ordered_json::value_t::null:
         return {};
-    case nlohmann::json::value_t::boolean:
+    case nlohmann::ordered_json::value_t::boolean:
         return j.get<bool>();
-    case nlohmann::json::value_t::number_integer:
+    case nlohmann::ordered_json::value_t::number_integer:
         return Value(j.get<int64_t>());
-    case nlohmann::json::value_t::number_unsigned:
+    case nlohmann::ordered_json::value_t::number_unsigned:
         return Value(int64_t(j.get<uint64_t>()));
-    case nlohmann::json::value_t::number_float:
+    case nlohmann::ordered_json::value_t::number_float:
         return Value(j.get<double>());
-    case nlohmann::json::value_t::string:
+    case nlohmann::ordered_json::value_t::string:
         return j.get<std::string>();
-    case nlohmann::json::value_t::array: {
+    case nlohmann::ordered_json::value_t::array: {
         ValueList l;
         l.reserve(j.size());
         for (auto& e : j)
             l.push_back(fromJson(e));
         return l;
     }
-    case nlohmann::json::value_t::object: {
+    case nlohmann::ordered_json::value_t::object: {
         ValueMembers m;
         m.reserve(j.size());
         for (auto& [k, v] : j.items())
@@ -149,9 +149,9 @@ void write(std::string& out, const Value& v) {
 
 std::optional<Value> parseJson(std::string_view text, std::string* error) {
     try {
-        auto j = nlohmann::json::parse(text.begin(), text.end(), nullptr, true, true);
+        auto j = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, true, true);
         return fromJson(j);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::ordered_json::parse_error& e) {
         if (error) {
             std::string what = e.what();
             if (auto colon = what.rfind(": "); colon != std::string::npos) what = what.substr(colon + 2);

@@ -3,12 +3,15 @@
 // buttons and gamepad buttons and axes. Everything is sampled once per frame, before the steps, from the
 // events of that frame: a press and release within one frame is never lost (the action reads as down and up
 // in that frame), and losing focus releases what was held. Gamepads may be plugged and unplugged at any time.
-// Screen coordinates are pixels from the bottom left.
+// Screen coordinates are drawable pixels from the bottom left: (0, 0) is the bottom-left corner of the
+// window and (width, height) its top-right one, on high-density displays too.
 
 #include "engine/base/event.h"
 #include "engine/scene/world.h"
 
 #include <glm/vec2.hpp>
+
+#include <memory>
 
 #include <string>
 #include <string_view>
@@ -37,7 +40,9 @@ public:
     /// Reads the action bindings; errors are reported as content errors.
     void loadBindings(const Value& bindings, std::string_view file);
 
-    // Actions, for the one player.
+    // Actions, for the one player. Reading an action that has no binding gives 0 or false and logs one
+    // warning for that name.
+    bool hasAction(std::string_view action) const;
     float axis(std::string_view action) const; ///< -1..1
     glm::vec2 axis2D(std::string_view horizontal, std::string_view vertical) const;
     bool held(std::string_view action) const;
@@ -69,10 +74,16 @@ public:
     /// Text typed this frame (UTF-8).
     const std::string& text() const { return text_; }
 
-    /// Feeds one SDL event (the host does); the state changes at the next `beginFrame`.
+    /// Feeds one SDL event (an `SDL_Event*`; the host does); the state changes at the next `beginFrame`.
     void queueEvent(const void* sdlEvent);
-    /// The window lost focus: everything held is released.
+    /// The window lost focus: everything held is released at the next `beginFrame`.
     void releaseAll();
+
+    /// The window's drawable size in pixels, and how many drawable pixels make one window coordinate (2 on
+    /// a high-density display); the host tells whenever they change. Mouse and fingers are scaled by them.
+    void setScreen(glm::ivec2 drawablePixels, float pixelsPerPoint = 1, float dotsPerInch = 96);
+    glm::ivec2 screenSize() const { return screen_; }
+    float screenDpi() const { return dpi_; }
 
     void beginFrame() override;
 
@@ -83,6 +94,8 @@ private:
     friend struct InputImplAccess;
     glm::vec2 mouse_{0}, wheel_{0};
     bool mousePresent_ = true;
+    glm::ivec2 screen_{1280, 720}; ///< the game's window until the host says otherwise
+    float pixelsPerPoint_ = 1, dpi_ = 96;
     std::vector<Touch> touches_;
     std::vector<Joystick> joysticks_;
     std::string text_;
@@ -91,5 +104,9 @@ private:
 
 /// The input module of the current world.
 Input& input();
+
+/// Adds the Input module and, after it, the PointerEvents module to a world, with the bindings of
+/// content/input.json when the world has content.
+void installInput(World& world);
 
 } // namespace engine

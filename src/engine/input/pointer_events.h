@@ -9,6 +9,7 @@
 // target before the end-drag reaches the dragged object.
 
 #include "engine/scene/component.h"
+#include "engine/scene/world.h"
 
 #include <glm/vec2.hpp>
 
@@ -26,12 +27,12 @@ struct PointerEvent {
     glm::vec2 delta{0};
     glm::vec2 pressPosition{0};
     Ref<Object> pressed;     ///< the object that took the press
-    Ref<Object> dragging;    ///< the object that took the drag
+    Ref<Object> dragging;    ///< the object that takes the drag, found at the press; see isDragging
     Ref<Object> entered;     ///< the object under the pointer
     Ref<Camera> pressCamera; ///< the camera of the press raycast (null for overlay canvases)
     Ref<Camera> camera;      ///< the camera of the current raycast
     glm::vec3 worldPosition{0};
-    bool isDragging = false;
+    bool isDragging = false; ///< the pointer moved past the drag threshold and the drag began
     bool eligibleForClick = false;
     int clickCount = 0;
     double clickTime = 0;
@@ -88,11 +89,26 @@ struct RaycastResult {
 /// Finds the objects under a screen point. Canvases and world cameras each have one.
 class Raycaster : public Component {
 public:
-    /// Interface raycasters rank above world ones.
+    /// Higher ranks first: interface raycasters rank above world ones.
+    static constexpr int interfacePriority = 1, worldPriority = 0;
     virtual int priority() const = 0;
+    /// Appends what lies under `screen` (pixels from the bottom left); the module ranks the results and
+    /// fills in `module`.
     virtual void raycast(glm::vec2 screen, std::vector<RaycastResult>& out) = 0;
+    /// Join and leave the module's list; subclasses that override them call these.
     void enable() override;
     void disable() override;
+};
+
+/// Something other than the mouse that drives the mouse pointer: the gamepad's on-screen cursor. While it
+/// is active, its position and buttons stand in for the mouse's (the system mouse is ignored meanwhile).
+class CustomMouseInputSource {
+public:
+    virtual ~CustomMouseInputSource() = default;
+    virtual bool active() const = 0;
+    /// Screen pixels from the bottom left.
+    virtual glm::vec2 position() const = 0;
+    virtual bool buttonHeld(int button) const = 0;
 };
 
 /// The module that turns mouse and touch input into pointer events, and keeps the selection for gamepad
@@ -121,12 +137,18 @@ public:
     /// Whether navigation actions move the selection (off while a text field takes keys).
     bool sendNavigationEvents = true;
 
-    /// A finger (or the mouse) went down or up anywhere: index and screen position; held seconds for up.
+    /// A finger (or the left mouse button, index -1) went down or up anywhere: index and screen position;
+    /// held seconds for up.
     Event<int, glm::vec2> onFingerDown;
     Event<int, glm::vec2, float> onFingerUp;
 
-    // Forwarding by hand, for widgets that pass events on.
+    /// Forwarding by hand, for widgets that pass events on: `event` (PointerListener bits) goes to the
+    /// nearest of `target` and its ancestors that takes it.
     static void send(Object& target, unsigned event, const PointerPtr& p);
+
+    /// The source polled each frame in place of the mouse while it is active; null for none.
+    void setCustomMouseSource(std::shared_ptr<CustomMouseInputSource> source);
+    CustomMouseInputSource* customMouseSource() const;
 
     void beginFrame() override;
     void registerRaycaster(Raycaster& r);

@@ -38,23 +38,32 @@ public:
     bool worldSpace = true;
     int maxParticles = 1000;
     float playbackSpeed = 1;
+    /// What `gravity` multiplies.
+    static constexpr float worldGravity = -9.81f;
     Ref<Picture> picture;
 
+    /// Starts emitting (from the start of its duration); nothing when it already plays.
     void play();
+    /// Stops emitting; the live particles fly on to the end of their lifetime unless cleared.
     void stop(bool clear = false);
     void clear();
+    /// Emits at once, also while stopped or with emission off.
     void emit(int count);
     bool isPlaying() const { return playing_; }
     size_t particleCount() const { return particles_.size(); }
     std::vector<Particle>& particles() { return particles_; }
     void setParticles(std::vector<Particle> p) { particles_ = std::move(p); }
 
-    void wake() override;
+    /// Playing on wake restarts it each time it is switched on; switching it off clears it.
+    void enable() override;
+    void disable() override;
     void frame() override;
     bool worldBounds(glm::vec3& min, glm::vec3& max) const override;
     void draw(DrawSink& sink) const override;
 
 private:
+    void spawn(int count);
+    void simulate(float seconds);
     std::vector<Particle> particles_;
     bool playing_ = false;
     float elapsed_ = 0, emitDebt_ = 0;

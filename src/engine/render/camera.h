@@ -17,6 +17,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class Camera;
 
 enum class ClearMode { Colour, Depth, Nothing };
 inline std::array<std::pair<const char*, ClearMode>, 3> enumNames(ClearMode) {

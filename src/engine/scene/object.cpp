@@ -32,11 +32,9 @@ void Object::updateActivity(bool parentActive) {
     if (nowActive == activeInHierarchy_) return;
     activeInHierarchy_ = nowActive;
     if (nowActive) {
-        if (!awake_) {
-            awake_ = true;
-            for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
-                world_.wakeComponent(*components_[i]);
-        }
+        // Components added while the object was inactive wake at its next activation, like the rest.
+        awake_ = true;
+        for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) world_.wakeComponent(*components_[i]);
         for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
             world_.enableComponent(*components_[i]);
     } else {

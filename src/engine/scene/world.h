@@ -111,6 +111,8 @@ public:
     /// Which phase of the frame is running (routines and tests ask).
     enum class Phase { Idle, SceneChanges, Input, Steps, Frame, Late, Render, EndOfFrame };
     Phase phase() const { return phase_; }
+    /// Whether frames are drawn; the drive tool turns it off and draws only the frames it takes pictures of.
+    bool drawing = true;
 
     // Modules.
     template <class T> T& module() const;

@@ -11,6 +11,10 @@
 
 #include <glm/vec4.hpp>
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 namespace engine {
 
 /// A vertex-coloured mesh in the graphic's local space, and the texture it samples.
@@ -20,8 +24,11 @@ struct UiMesh {
     std::vector<glm::vec2> uv;
     std::vector<uint32_t> indices;
     void clear();
+    /// Two triangles over `r`; `uvRect` is u0, v0, u1, v1.
     void addQuad(Rect r, Colour8 c, glm::vec4 uvRect = {0, 0, 1, 1});
 };
+
+Colour8 toColour8(glm::vec4 c);
 
 class Graphic : public Component {
 public:
@@ -31,6 +38,11 @@ public:
     RectTransform& rectTransform() const;
     /// Asks for a new mesh before the next draw.
     void markDirty() { dirty_ = true; }
+    /// A state colour from a control (pressed, disabled...), multiplied into the mesh when drawn.
+    glm::vec4 tint() const { return tint_; }
+    void setTint(glm::vec4 t) { tint_ = t; }
+    /// The mesh to draw, rebuilt first when it was marked or its colour or rectangle changed.
+    const UiMesh& mesh();
     /// Builds the mesh; the default is the rectangle in `colour`.
     virtual void populateMesh(UiMesh& mesh) const;
     /// The texture sampled; null for white.
@@ -38,12 +50,21 @@ public:
     /// Whether a screen point hits it (after the rectangle test); images may test the picture's alpha.
     virtual bool raycastHit(glm::vec2 localPoint) const;
 
+    void wake() override;
     void enable() override;
     void disable() override;
 
-    struct Impl;
     bool dirty_ = true;
     UiMesh mesh_;
+
+protected:
+    /// Whether the mesh went out of date by something the graphic watches itself (a text's atlas grew).
+    virtual bool meshStale() const { return false; }
+
+private:
+    glm::vec4 tint_{1, 1, 1, 1};
+    glm::vec4 builtColour_{-1};
+    Rect builtRect_;
 };
 
 class Image : public Graphic {
@@ -56,7 +77,19 @@ public:
     enum class Fill { None, Horizontal, Vertical, Radial } fill = Fill::None;
     void populateMesh(UiMesh& mesh) const override;
     const Texture* mainTexture() const override;
+
+private:
+    /// The part of the rectangle the picture takes, keeping its proportions when asked.
+    Rect pictureRect() const;
+    void addRadialFill(UiMesh& mesh, Rect r, Colour8 c, glm::vec4 uv) const;
+    mutable const Texture* texture_ = nullptr;
 };
+
+inline auto enumNames(Image::Fill) {
+    using F = Image::Fill;
+    return std::array<std::pair<std::string_view, F>, 4>{
+        {{"None", F::None}, {"Horizontal", F::Horizontal}, {"Vertical", F::Vertical}, {"Radial", F::Radial}}};
+}
 
 class RawImage : public Graphic {
 public:
@@ -67,6 +100,21 @@ public:
 };
 
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+inline auto enumNames(TextAlign) {
+    using A = TextAlign;
+    return std::array<std::pair<std::string_view, A>, 9>{{{"TopLeft", A::TopLeft},
+                                                          {"Top", A::Top},
+                                                          {"TopRight", A::TopRight},
+                                                          {"Left", A::Left},
+                                                          {"Center", A::Center},
+                                                          {"Right", A::Right},
+                                                          {"BottomLeft", A::BottomLeft},
+                                                          {"Bottom", A::Bottom},
+                                                          {"BottomRight", A::BottomRight}}};
+}
+
+struct TextLayout;
+class FontFace;
 
 class Text : public Graphic {
 public:
@@ -83,18 +131,36 @@ public:
     std::string term;
     /// Size the text would take unwrapped, for layout.
     glm::vec2 preferredSize() const;
+    /// Height the text takes wrapped into `width` (unwrapped when it does not wrap).
+    float preferredHeight(float width) const;
+    /// Lines the text takes in its rectangle now.
+    int lineCount() const;
     void populateMesh(UiMesh& mesh) const override;
     const Texture* mainTexture() const override;
     void enable() override;
+    void disable() override;
+
+protected:
+    bool meshStale() const override;
 
 private:
+    void followLanguage();
+    /// Lays the text out into a width at a font size, in canvas units.
+    bool layout(float width, float size, TextLayout& out) const;
+    float pixelsPerUnit() const;
     std::string text_;
+    ListenerId languageListener_ = 0;
+    mutable const Texture* texture_ = nullptr;
+    mutable const FontFace* builtFace_ = nullptr;
+    mutable int builtAtlasVersion_ = -1;
+    mutable float builtPixelsPerUnit_ = 0;
 };
 
 /// Hides what lies outside its rectangle (rectangular clipping of the graphics below it).
 class RectMask : public Component {
 public:
     RectTransform& rectTransform() const;
+    void wake() override;
 };
 
 } // namespace engine

@@ -3,6 +3,8 @@
 // placement, vertical sizes, vertical placement. Elements report minimum, preferred and flexible sizes;
 // groups place their active children.
 
+#include "engine/scene/world.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -18,6 +20,8 @@ public:
     float minWidth = -1, minHeight = -1, preferredWidth = -1, preferredHeight = -1, flexibleWidth = -1,
           flexibleHeight = -1;
     bool ignoreLayout = false;
+    /// Asks for the layout around it to be rebuilt after its numbers changed.
+    void markDirty();
 };
 
 /// Base of layout groups; subclasses override the four passes.
@@ -40,12 +44,23 @@ public:
     void disable() override;
 
 protected:
-    /// Places a child along an axis from the left (0) or top (1) edge.
+    /// Places a child along an axis from the left (0) or top (1) edge, with a size or keeping its own.
     void placeChild(RectTransform& child, int axis, float position, float size);
+    void placeChild(RectTransform& child, int axis, float position);
     void setTotals(int axis, float min, float preferred, float flexible);
+    /// Where content of that size starts from the left or top edge: the padding plus the share of the free
+    /// space that the alignment gives before it.
+    float startOffset(int axis, float requiredSpaceWithoutPadding) const;
+    /// The alignment along an axis: 0 left or top, 0.5 centre, 1 right or bottom.
+    float alignmentOnAxis(int axis) const;
+    float paddingOnAxis(int axis) const {
+        return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    }
     float totalMin_[2]{}, totalPreferred_[2]{}, totalFlexible_[2]{};
 };
 
+/// Children in a row (or a column), each given its minimum, then its preferred size as the space allows,
+/// then a share of what is left by flexibility.
 class LinearLayoutGroup : public LayoutGroup {
 public:
     bool horizontalAxis = true;
@@ -56,6 +71,24 @@ public:
     void calculateVertical() override;
     void placeHorizontal() override;
     void placeVertical() override;
+
+private:
+    struct ChildSizes {
+        float min, preferred, flexible;
+    };
+    ChildSizes childSizes(RectTransform& child, int axis) const;
+    void calculateAlong(int axis);
+    void placeAlong(int axis);
+};
+
+class HorizontalLayoutGroup : public LinearLayoutGroup {
+public:
+    HorizontalLayoutGroup() { horizontalAxis = true; }
+};
+
+class VerticalLayoutGroup : public LinearLayoutGroup {
+public:
+    VerticalLayoutGroup() { horizontalAxis = false; }
 };
 
 class GridLayoutGroup : public LayoutGroup {
@@ -67,12 +100,20 @@ public:
     void calculateVertical() override;
     void placeHorizontal() override;
     void placeVertical() override;
+
+private:
+    int columnCount(size_t children) const;
+    void placeAlong(int axis);
 };
 
 /// Sizes its own rectangle to the preferred size of its contents.
 class ContentSizeFitter : public Component {
 public:
     bool fitWidth = false, fitHeight = false;
+    /// Sets the size along an axis, when it fits that axis (the layout's placement passes call it).
+    void fit(int axis);
+    void enable() override;
+    void disable() override;
 };
 
 /// Minimum, preferred and flexible sizes of an element along an axis.
@@ -80,22 +121,32 @@ float minSize(const RectTransform& r, int axis);
 float preferredSize(const RectTransform& r, int axis);
 float flexibleSize(const RectTransform& r, int axis);
 
-/// The interface module: layout, canvas raycasting and drawing of canvases.
+/// The interface module: layout, canvas sizes, and the drawing of canvases that the renderer calls for.
 class Ui : public Module {
 public:
     explicit Ui(World& world);
     ~Ui() override;
-    /// Runs the layout now (a forced rebuild).
+    /// Runs the layout now (a forced rebuild) of everything marked, or of one rectangle and what it holds.
     void layoutNow();
+    void layoutNow(RectTransform& root);
     bool rebuilding() const { return rebuilding_; }
     Event<> onLayoutDone;
+    /// The screen in pixels that overlay canvases fill: the renderer's drawable, or the size set here when
+    /// nothing draws (tests and tools).
+    glm::vec2 screenSize() const;
+    void setScreenSize(glm::vec2 pixels) { screenSize_ = pixels; }
     void afterLateFrame() override;
-    void render() override;
+    void forget(Object& object) override;
     struct Impl;
+    Impl& impl() const { return *impl_; }
 
 private:
+    glm::vec2 screenSize_{1920, 1080};
     bool rebuilding_ = false;
     std::unique_ptr<Impl> impl_;
 };
+
+/// Adds the interface module to a world.
+void installUi(World& world);
 
 } // namespace engine

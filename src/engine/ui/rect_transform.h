@@ -21,14 +21,18 @@ struct Rect {
     glm::vec2 center() const { return {x + width / 2, y + height / 2}; }
     glm::vec2 size() const { return {width, height}; }
     bool contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+    bool operator==(const Rect&) const = default;
+    static void describe(StructFields<Rect>& f);
 };
+
+class Camera;
 
 class RectTransform : public Component {
 public:
     glm::vec2 anchorMin() const { return anchorMin_; }
     glm::vec2 anchorMax() const { return anchorMax_; }
     glm::vec2 pivot() const { return pivot_; }
-    glm::vec2 anchoredPosition() const { return anchoredPosition_; }
+    glm::vec2 anchoredPosition() const;
     glm::vec2 sizeDelta() const { return sizeDelta_; }
     void setAnchorMin(glm::vec2 v);
     void setAnchorMax(glm::vec2 v);
@@ -56,13 +60,32 @@ public:
     /// Raised when the rectangle's size changed (also when the root canvas gets its size).
     Event<> onSizeChanged;
 
+    /// The rectangle of the parent's RectTransform, or an empty one at the origin when there is none.
+    Rect parentRect() const;
+    /// The rectangle rounded to whole screen pixels, in local space (crisp edges for text and borders).
+    Rect pixelAdjustedRect() const;
+
     void wake() override;
-    /// Recomputes the transform from the parent's rectangle (the layout pass calls it).
+    void enable() override;
+    void disable() override;
+    /// Recomputes the transform from the parent's rectangle, and the children's when the size changed.
     void apply();
 
 private:
-    glm::vec2 anchorMin_{0.5f}, anchorMax_{0.5f}, pivot_{0.5f}, anchoredPosition_{0}, sizeDelta_{100, 100};
-    glm::vec2 lastSize_{-1};
+    friend class Ui;
+    /// The anchor reference point in the parent's space: where an anchored position of zero puts the pivot.
+    glm::vec2 anchorReference() const;
+    /// Takes over a local position that code wrote straight into the transform.
+    void adoptTransformPosition() const;
+    void sizeMayHaveChanged();
+
+    mutable glm::vec2 anchoredPosition_{0};
+    glm::vec2 anchorMin_{0.5f}, anchorMax_{0.5f}, pivot_{0.5f}, sizeDelta_{100, 100};
+    glm::vec2 lastSize_{-1}, lastMin_{0};
+    /// What apply() last wrote into the transform's x and y, to notice writes made behind its back.
+    mutable glm::vec2 writtenLocal_{0};
+    mutable glm::vec2 writtenReference_{0};
+    bool written_ = false;
 };
 
 } // namespace engine

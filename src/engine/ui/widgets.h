@@ -16,6 +16,24 @@ struct Navigation {
     Ref<Object> up, down, left, right;
     static void describe(StructFields<Navigation>& f);
 };
+inline auto enumNames(Navigation::Mode) {
+    using M = Navigation::Mode;
+    return std::array<std::pair<std::string_view, M>, 5>{{{"None", M::None},
+                                                          {"Horizontal", M::Horizontal},
+                                                          {"Vertical", M::Vertical},
+                                                          {"Automatic", M::Automatic},
+                                                          {"Explicit", M::Explicit}}};
+}
+
+/// Which way a slider or scrollbar grows.
+enum class SlideDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+inline auto enumNames(SlideDirection) {
+    using D = SlideDirection;
+    return std::array<std::pair<std::string_view, D>, 4>{{{"LeftToRight", D::LeftToRight},
+                                                          {"RightToLeft", D::RightToLeft},
+                                                          {"BottomToTop", D::BottomToTop},
+                                                          {"TopToBottom", D::TopToBottom}}};
+}
 
 class Selectable : public Component, public PointerListener, public SelectListener {
 public:
@@ -25,7 +43,6 @@ public:
     glm::vec4 normalColour{1, 1, 1, 1}, highlightedColour{0.95f, 0.95f, 0.95f, 1},
         pressedColour{0.8f, 0.8f, 0.8f, 1}, selectedColour{0.95f, 0.95f, 0.95f, 1},
         disabledColour{0.8f, 0.8f, 0.8f, 0.5f};
-    /// Optional animator with bools for the states instead of tints.
     bool isSelected() const;
     bool isPressed() const { return pressed_; }
     bool isHighlighted() const { return hovered_; }
@@ -40,10 +57,17 @@ public:
     void pointerEnter(const PointerPtr&) override;
     void pointerExit(const PointerPtr&) override;
     bool move(glm::ivec2 direction) override;
+    void wake() override;
     void frame() override;
+    void disable() override;
 
 protected:
+    /// The colour its state asks for.
+    glm::vec4 stateColour() const;
     bool pressed_ = false, hovered_ = false;
+
+private:
+    Selectable* findAutomatic(glm::ivec2 direction) const;
 };
 
 class Button : public Selectable {
@@ -73,12 +97,8 @@ private:
 
 class Slider : public Selectable {
 public:
-    enum class Direction {
-        LeftToRight,
-        RightToLeft,
-        BottomToTop,
-        TopToBottom
-    } direction = Direction::LeftToRight;
+    using Direction = SlideDirection;
+    Direction direction = Direction::LeftToRight;
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
     Ref<RectTransform> fillRect, handleRect;
@@ -95,19 +115,34 @@ public:
     void lateFrame() override;
 
 private:
+    void set(float v, bool notify);
+    void updateVisuals();
+    void valueFromPointer(const PointerPtr& p);
     float value_ = 0;
+    float shownNormalized_ = -1;
 };
 
 class Scrollbar : public Selectable {
 public:
+    SlideDirection direction = SlideDirection::LeftToRight;
     float value() const { return value_; }
     void setValue(float v);
+    void setValueWithoutNotify(float v);
+    /// 0..1 of the track that the handle covers.
     float size = 0.2f;
     int numberOfSteps = 0;
     Ref<RectTransform> handleRect;
     Event<float> onValueChanged;
+    /// Places the handle for the value and size.
+    void updateHandle();
+    unsigned pointerEvents() const override;
+    void pointerDown(const PointerPtr&) override;
+    void drag(const PointerPtr&) override;
+    bool move(glm::ivec2 direction) override;
 
 private:
+    void set(float v, bool notify);
+    void valueFromPointer(const PointerPtr& p);
     float value_ = 0;
 };
 
@@ -135,15 +170,38 @@ public:
     Event<glm::vec2> onValueChanged;
 
     unsigned pointerEvents() const override;
+    void potentialDrag(const PointerPtr&) override;
     void beginDrag(const PointerPtr&) override;
     void drag(const PointerPtr&) override;
     void endDrag(const PointerPtr&) override;
     void scroll(const PointerPtr&) override;
+    void enable() override;
+    void disable() override;
     void lateFrame() override;
 
 protected:
+    RectTransform& viewRect() const;
+    /// The viewport and the content's bounds, both in the viewport's space; content smaller than the view is
+    /// widened to it about its pivot.
+    void bounds(Rect& view, Rect& content) const;
+    /// How far the content must move for it to cover the view, once moved by `delta`.
+    glm::vec2 offsetFor(glm::vec2 delta) const;
+    void setContentPosition(glm::vec2 position);
+    void setNormalizedAlong(int axis, float value);
+    void updateScrollbars();
     bool dragging_ = false;
     glm::vec2 dragStartContent_{0}, dragStartLocal_{0}, prevPosition_{0};
+
+private:
+    ListenerId horizontalListener_ = 0, verticalListener_ = 0;
+    Rect prevView_, prevContent_;
+    bool hasPrev_ = false;
 };
+
+inline auto enumNames(ScrollRect::MovementType) {
+    using M = ScrollRect::MovementType;
+    return std::array<std::pair<std::string_view, M>, 3>{
+        {{"Unrestricted", M::Unrestricted}, {"Elastic", M::Elastic}, {"Clamped", M::Clamped}}};
+}
 
 } // namespace engine

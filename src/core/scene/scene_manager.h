@@ -1,0 +1,92 @@
+#pragma once
+// The root of every level scene, and through its statics the registry of the running game: the loaded
+// scene, the heroes, the game type, the respawn checkpoint, the spawning flag and the cross-cutting input and
+// spawn events.
+
+#include "engine/base/event.h"
+#include "engine/base/global.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zubo {
+
+class Checkpoint;
+class CheckpointAsset;
+class LevelAsset;
+class ZBOCharacterController;
+class ZBOInput;
+enum class DEATH_TYPE;
+
+class SceneManager : public engine::Component {
+public:
+    enum class GameType { STANDARD = 0, CHALLENGE = 1 };
+
+    using OnInputDelegate = engine::Event<ZBOCharacterController*, ZBOInput*>;
+    using OnSpawnDelegate = engine::Event<ZBOCharacterController*, Checkpoint*>;
+    using AddSceneDelegate = std::function<void(SceneManager*)>;
+    using RemoveSceneDelegate = std::function<void(SceneManager*)>;
+
+    // Set in the scene.
+    engine::Ref<LevelAsset> level;
+    std::string levelPath;
+    engine::Ref<ZBOCharacterController> characterController;
+    std::vector<engine::Ref<engine::Object>> sharingObjects;
+    std::vector<engine::Ref<engine::Component>> sharingComponents;
+    bool debugGame = false;
+
+    std::vector<engine::Ref<Checkpoint>> _checkpoints;
+    bool destroyed = false;
+    bool m_FirstSpawnEnabled = false;
+
+    // The registry.
+    static engine::Global<bool> continuedChallengeMode;
+    static OnInputDelegate& OnInputEnabled();
+    static OnInputDelegate& OnInputDisabled();
+    static OnSpawnDelegate& OnFirstSpawn();
+    static engine::Global<GameType> gameType;
+    static engine::Global<bool> _spawning;
+    static engine::Global<bool> _inGame;
+    static engine::Global<std::string> _lastLoadedSceneUID;
+    static engine::Global<AddSceneDelegate> OnAddSceneHandler;
+    static engine::Global<RemoveSceneDelegate> OnRemoveSceneHandler;
+
+    static SceneManager* loadedScene();
+    static bool inGame() { return _inGame; }
+    static CheckpointAsset* respawnCheckpointAsset();
+    static void setRespawnCheckpointAsset(CheckpointAsset* checkpoint);
+    static const std::string& lastLoadedSceneUID() { return _lastLoadedSceneUID; }
+    static void setLastLoadedSceneUID(std::string uid) { _lastLoadedSceneUID = std::move(uid); }
+    static void ResetLastLoadedScene() { _lastLoadedSceneUID = std::string(); }
+
+    static void AddScene(SceneManager* scene);
+    static void RemoveScene(SceneManager* scene);
+    static SceneManager* GetScene(LevelAsset* level);
+
+    // Heroes. These are templates only so that this header needs no hero header: the hero is a component,
+    // and the registry keeps it as one.
+    template <class C = ZBOCharacterController> static void AddPlayer(C* player) { addPlayer(player); }
+    template <class C = ZBOCharacterController> static void RemovePlayer(C* player) { removePlayer(player); }
+    static void ClearAllPlayers();
+    /// The first registered hero, or null.
+    template <class C = ZBOCharacterController> static C* GetPlayer() {
+        return static_cast<C*>(firstPlayer());
+    }
+    /// The registered heroes (as components); null before the first `AddPlayer`.
+    static const std::vector<engine::Ref<engine::Component>>* GetPlayers();
+
+    /// The roots in registration order; null before the first registration.
+    static const std::vector<engine::Ref<SceneManager>>* registeredScenes();
+    static void setLoadedScene(SceneManager* scene);
+
+private:
+    static void addPlayer(engine::Component* player);
+    static void removePlayer(engine::Component* player);
+    static engine::Component* firstPlayer();
+};
+
+} // namespace zubo

@@ -1,0 +1,120 @@
+#include "engine/render/render_fixture.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/widgets.h"
+
+#include <cstdlib>
+
+namespace engine::testing {
+namespace {
+
+/// An overlay canvas whose reference is the window, so one canvas unit is one pixel.
+class UiDrawTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        installUi(*world);
+        makeCamera({0, 0, 0, 1});
+        canvasObject = &world->create("Canvas");
+        canvas = &canvasObject->add<Canvas>();
+        canvas->referenceResolution = {width, height};
+    }
+
+    Image& image(const std::string& name, glm::vec2 size, glm::vec4 colour, Object* parent = nullptr) {
+        Object& o = world->create(name, parent ? *parent : *canvasObject);
+        auto& r = o.add<RectTransform>();
+        r.setSizeDelta(size);
+        auto& i = o.add<Image>();
+        i.colour = colour;
+        return i;
+    }
+
+    Object* canvasObject = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(UiDrawTest, ButtonOnAnOverlayShowsItsColourAndItsLabel) {
+    Image& face = image("Play", {160, 60}, {0.1f, 0.6f, 0.55f, 1});
+    auto& button = face.object().add<Button>();
+    Object& label = world->create("Label", face.object());
+    auto& labelRect = label.add<RectTransform>();
+    labelRect.setAnchorMin({0, 0});
+    labelRect.setAnchorMax({1, 1});
+    labelRect.setSizeDelta({0, 0});
+    auto& text = label.add<Text>();
+    text.fontSize = 32;
+    text.setText("Hrát");
+    text.raycastTarget = false;
+
+    auto shot = drawFrame();
+    shot = drawFrame();
+    // The face's corner, clear of the label.
+    EXPECT_TRUE(near(at(*shot, 160 - 75, 90 - 25), {26, 153, 140, 255}, 4))
+        << ::testing::PrintToString(at(*shot, 85, 65));
+    EXPECT_TRUE(near(at(*shot, 10, 10), {0, 0, 0, 255})) << "outside the button the camera's black";
+    // Somewhere across the label's middle row the white letters show.
+    int white = 0;
+    for (int x = 120; x < 200; ++x)
+        for (int y = 85; y < 95; ++y)
+            if (at(*shot, x, y).r > 200) ++white;
+    EXPECT_GT(white, 10);
+    if (const char* dir = std::getenv("ZUBOTALE_UI_SHOT")) shot->savePng(std::string(dir) + "/ui_button.png");
+
+    // Pressed, the face takes the pressed tint.
+    button.pressedColour = {0.5f, 0.5f, 0.5f, 1};
+    auto p = std::make_shared<PointerEvent>();
+    button.pointerDown(p);
+    shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, 85, 65), {13, 77, 70, 255}, 4)) << ::testing::PrintToString(at(*shot, 85, 65));
+}
+
+TEST_F(UiDrawTest, HiddenCanvasesDrawNothingAndHigherOrdersDrawOnTop) {
+    image("Red", {100, 100}, {1, 0, 0, 1});
+    Object& otherObject = world->create("Other");
+    auto& other = otherObject.add<Canvas>();
+    other.referenceResolution = {width, height};
+    image("Blue", {50, 50}, {0, 0, 1, 1}, &otherObject);
+    other.sortingOrder = -1;
+    auto shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, 160, 90), {255, 0, 0, 255}))
+        << "the lower order is drawn first, under the red";
+    other.sortingOrder = 32767;
+    shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, 160, 90), {0, 0, 255, 255}));
+    other.setVisible(false);
+    shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, 160, 90), {255, 0, 0, 255}));
+}
+
+TEST_F(UiDrawTest, MasksClipWhatLiesOutsideThem) {
+    Object& maskObject = world->create("Mask", *canvasObject);
+    maskObject.add<RectTransform>().setSizeDelta({40, 40});
+    maskObject.add<RectMask>();
+    image("Wide", {200, 100}, {1, 1, 1, 1}, &maskObject);
+    image("Free", {10, 10}, {0, 1, 0, 1}).rectTransform().setAnchoredPosition({-100, 0});
+    auto shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, 160, 90), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(*shot, 160 + 25, 90), {0, 0, 0, 255})) << "clipped";
+    EXPECT_TRUE(near(at(*shot, 60, 90), {0, 255, 0, 255})) << "a graphic outside the mask is not clipped";
+}
+
+TEST_F(UiDrawTest, GraphicsSharingATextureAndClipDrawTogether) {
+    for (int i = 0; i < 20; ++i)
+        image("Cell" + std::to_string(i), {10, 10}, {1, 1, 1, 1})
+            .rectTransform()
+            .setAnchoredPosition({i * 12.0f - 120, 0});
+    drawFrame();
+    int withTwenty = graphics->lastFrame().drawCalls;
+    for (int i = 0; i < 20; ++i)
+        image("More" + std::to_string(i), {10, 10}, {1, 0, 1, 1})
+            .rectTransform()
+            .setAnchoredPosition({i * 12.0f - 120, 30});
+    drawFrame();
+    EXPECT_EQ(graphics->lastFrame().drawCalls, withTwenty);
+}
+
+} // namespace
+} // namespace engine::testing
