@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -35,6 +36,9 @@ bool Window::open(const WindowOptions& options) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    // An offscreen window never has the focus, and without it the gamepads would be ignored.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string_view(driver) == "offscreen")
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
