@@ -20,17 +20,17 @@ std::vector<std::string>& journal() {
     return j;
 }
 
-class Probe : public engine::Component {
+class Listener : public engine::Component {
 public:
     void Hit(std::string what) { journal().push_back(what + "@" + std::to_string(time().frameCount)); }
     void Value(float v) { journal().push_back("value " + std::to_string(v)); }
     void Got(engine::Object* o) { journal().push_back("got " + (o ? o->name() : std::string("none"))); }
 };
 
-ENGINE_TYPE(Probe, engine::Component) {
-    type.operation("Hit", &Probe::Hit);
-    type.operation("Value", &Probe::Value);
-    type.operation("Got", &Probe::Got);
+ENGINE_TYPE(Listener, engine::Component) {
+    type.operation("Hit", &Listener::Hit);
+    type.operation("Value", &Listener::Value);
+    type.operation("Got", &Listener::Got);
 }
 
 class EventLogicTest : public ::testing::Test {
@@ -39,7 +39,7 @@ protected:
     engine::World world;
 
     template <class T> T* load(const std::string& components) {
-        world.loadSceneFromText("t", R"({"objects": [{"name": "Probe", "components": {"Probe": {}}},
+        world.loadSceneFromText("t", R"({"objects": [{"name": "Listener", "components": {"Listener": {}}},
             {"name": "Logic", "components": {)" +
                                          components + "}}]}");
         return world.findObject("Logic")->component<T>();
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(EventLogicTest, CounterFiresOnceAtTheLimitUntilReset) {
-    auto* counter = load<Counter>(R"("Counter": {"m_onComplete": [{"target": "/Probe", "call": "Probe.Hit",
+    auto* counter = load<Counter>(R"("Counter": {"m_onComplete": [{"target": "/Listener", "call": "Listener.Hit",
         "arg": "full"}]})");
     counter->Increment();
     counter->Increment();
@@ -65,7 +65,7 @@ TEST_F(EventLogicTest, CounterFiresOnceAtTheLimitUntilReset) {
 TEST_F(EventLogicTest, CheckValueOnCallPassesStrictlyAndBlocks) {
     auto* check = load<CheckValueOnCall>(R"("CheckValueOnCall": {"m_CheckNumber": 2,
         "m_CheckMethod": "VALUE_IS_LOWER_THAN_CHECK_NUMBER", "m_BlockAfterCall": true,
-        "m_onValidCall": [{"target": "/Probe", "call": "Probe.Value"}]})");
+        "m_onValidCall": [{"target": "/Listener", "call": "Listener.Value"}]})");
     check->call(2);
     EXPECT_TRUE(journal().empty());
     check->call(1.9f);
@@ -81,10 +81,10 @@ TEST_F(EventLogicTest, CheckValueOnCallPassesStrictlyAndBlocks) {
 }
 
 constexpr const char* chainOfThree = R"("EventsTrigger": {"events": [
-    {"m_onTrigger": [{"target": "/Probe", "call": "Probe.Hit", "arg": "a"}]},
+    {"m_onTrigger": [{"target": "/Listener", "call": "Listener.Hit", "arg": "a"}]},
     null,
-    {"m_onTrigger": [{"target": "/Probe", "call": "Probe.Hit", "arg": "b"}]},
-    {"delay": 1, "m_onTrigger": [{"target": "/Probe", "call": "Probe.Hit", "arg": "c"}]}]})";
+    {"m_onTrigger": [{"target": "/Listener", "call": "Listener.Hit", "arg": "b"}]},
+    {"delay": 1, "m_onTrigger": [{"target": "/Listener", "call": "Listener.Hit", "arg": "c"}]}]})";
 
 TEST_F(EventLogicTest, ChainFiresAtOnceThenEachFrameThenAfterItsDelay) {
     auto* chain = load<EventsTrigger>(chainOfThree);
@@ -131,9 +131,9 @@ TEST_F(EventLogicTest, LoopingChainOfEmptyEntriesWaitsAFrameEachRun) {
 
 TEST_F(EventLogicTest, ConnectorFindsItsOutputByIdOnceAndOutputsServeSeveralInputs) {
     world.loadSceneFromText("t", R"({"objects": [
-        {"name": "Probe", "components": {"Probe": {}}},
+        {"name": "Listener", "components": {"Listener": {}}},
         {"name": "Out", "components": {"DynamicConnectorOutput": {"m_Id": "door",
-            "m_Reciever": [{"target": "/Probe", "call": "Probe.Got"}]}}},
+            "m_Reciever": [{"target": "/Listener", "call": "Listener.Got"}]}}},
         {"name": "Wrong", "components": {"DynamicConnectorOutput": {"m_Id": "Door"}}},
         {"name": "Key", "components": {"DynamicConnectorInput": {"m_ConnectionPoint": "ON_START",
             "m_OutputId": "door", "m_Parameter": "/Key"}}},
