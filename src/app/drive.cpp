@@ -44,6 +44,8 @@ int checkContent(const DriveOptions& o) {
     engine::registerRenderAssets(*resources);
     engine::World world({resources, makeTestHost(o)});
     installModules(world, o, false);
+    // Pictures are read by path like any other resource; they are only drawn later.
+    engine::registerRenderAssets(*resources);
     for (const std::string& file : filesUnder(o.content, "scenes", ".json")) {
         std::string name = withoutExtension(file.substr(std::string("scenes/").size()));
         world.loadScene(name);

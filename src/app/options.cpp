@@ -8,6 +8,7 @@
 #include "engine/content/resources.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/layout.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -92,6 +93,7 @@ void installModules(engine::World& world, const DriveOptions&, bool) {
     world.addModule(typeid(engine::Localisation), std::make_unique<engine::Localisation>(resources));
     engine::installPhysics(world);
     engine::installInput(world);
+    engine::installUi(world);
     engine::installAnimation(world);
     engine::installAudio(world);
 }
