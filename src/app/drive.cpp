@@ -40,12 +40,8 @@ std::string withoutExtension(const std::string& path) {
 /// Loads every scene, template and record and prints what is wrong; 1 when anything is.
 int checkContent(const DriveOptions& o) {
     auto resources = std::make_shared<engine::Resources>(o.content);
-    // Pictures are read and measured without a GL context, so every picture a scene names is checked too.
-    engine::registerRenderAssets(*resources);
     engine::World world({resources, makeTestHost(o)});
     installModules(world, o, false);
-    // Pictures are read by path like any other resource; they are only drawn later.
-    engine::registerRenderAssets(*resources);
     for (const std::string& file : filesUnder(o.content, "scenes", ".json")) {
         std::string name = withoutExtension(file.substr(std::string("scenes/").size()));
         world.loadScene(name);

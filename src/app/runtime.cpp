@@ -83,7 +83,6 @@ bool Runtime::start(std::string& error) {
     glm::ivec2 drawable = window_->drawableSize();
     installModules(*world_, o, true);
     engine::installGraphics(*world_, drawable.x, drawable.y);
-    engine::registerRenderAssets(*resources);
     auto& input = engine::input();
     input.setScreen(drawable, window_->pixelScale(), window_->dpi());
     world_->module<engine::Graphics>().setDpi(window_->dpi());
