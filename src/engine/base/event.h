@@ -121,8 +121,11 @@ private:
 public:
     Event() = default;
     Event(const Event& other) : bindings_(other.bindings_) {}
+    /// Like a copy, the assigned event keeps no run-time listener of its own (so a Global event that is
+    /// reset for a new world starts empty).
     Event& operator=(const Event& other) {
         bindings_ = other.bindings_;
+        listeners_.reset();
         return *this;
     }
 };

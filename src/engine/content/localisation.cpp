@@ -3,6 +3,9 @@
 #include "engine/base/log.h"
 #include "engine/content/resources.h"
 
+#include <algorithm>
+#include <set>
+
 namespace engine {
 
 Localisation::Localisation(Resources* resources) {
@@ -68,6 +71,14 @@ std::vector<std::string> Localisation::languages() const {
     for (auto& l : languages_)
         out.push_back(l.name);
     return out;
+}
+
+std::vector<std::string> Localisation::terms() const {
+    std::set<std::string> all;
+    for (auto& l : languages_)
+        for (auto& [term, text] : l.terms)
+            all.insert(term);
+    return {all.begin(), all.end()};
 }
 
 bool Localisation::setLanguage(const std::string& name, bool force) {

@@ -23,6 +23,8 @@ public:
     bool hasTerm(std::string_view term) const;
     /// Language names in file order ("English", "Czech").
     std::vector<std::string> languages() const;
+    /// Every term of every language, sorted, each once.
+    std::vector<std::string> terms() const;
     const std::string& currentLanguage() const { return current_; }
     /// Switches and raises `onLanguageChanged`; an unknown name is a warning and changes nothing. `force`
     /// raises the event even when the language does not change.

@@ -45,18 +45,22 @@ bool unsafePath(std::string_view path) {
     return false;
 }
 
-/// "Skins/Tarvo.json", "Assets/Resources/Skins/Tarvo.asset": the resource path is what follows
-/// "Resources/", less the extension.
+} // namespace
+
 std::string resourcePathOf(std::string_view path) {
     std::string p(path);
-    if (auto at = p.rfind("Resources/"); at != std::string::npos) p = p.substr(at + 10);
+    // The last folder named exactly "Resources" starts the resource path ("MyResources/" does not).
+    for (auto at = p.rfind("Resources/"); at != std::string::npos;
+         at = at == 0 ? std::string::npos : p.rfind("Resources/", at - 1))
+        if (at == 0 || p[at - 1] == '/') {
+            p = p.substr(at + 10);
+            break;
+        }
     auto slash = p.rfind('/');
     auto dot = p.rfind('.');
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) p = p.substr(0, dot);
     return p;
 }
-
-} // namespace
 
 std::string ContentError::text() const {
     return file + (where.empty() ? "" : ": " + where) + ": " + message;
@@ -164,15 +168,21 @@ void Resources::registerLoader(const Type& type, Loader loader) {
     loaders_.emplace_back(&type, std::move(loader));
 }
 
+Reflected* Resources::cached(std::string_view key, const Type& type, bool& found) {
+    auto it = assets_.find(key);
+    found = it != assets_.end();
+    if (!found) return nullptr;
+    if (!it->second->type().isA(type)) {
+        log::error("\"{}\" is a {}, not a {}", key, it->second->type().name(), type.name());
+        return nullptr;
+    }
+    return it->second.get();
+}
+
 Reflected* Resources::load(std::string_view path, const Type& type) {
     if (path.empty()) return nullptr;
-    if (auto it = assets_.find(path); it != assets_.end()) {
-        if (!it->second->type().isA(type)) {
-            log::error("\"{}\" is a {}, not a {}", path, it->second->type().name(), type.name());
-            return nullptr;
-        }
-        return it->second.get();
-    }
+    bool found = false;
+    if (Reflected* r = cached(path, type, found); found) return r;
     for (auto& [t, loader] : loaders_)
         if (type.isA(*t) || t->isA(type)) {
             auto made = loader(*this, path);
@@ -186,7 +196,11 @@ Reflected* Resources::load(std::string_view path, const Type& type) {
 }
 
 Reflected* Resources::loadRecord(std::string_view path, const Type& type) {
+    // A record is one asset whichever way its path is written ("GameData",
+    // "Assets/Resources/GameData.asset").
     std::string resource = resourcePathOf(path);
+    bool found = false;
+    if (Reflected* r = cached(resource, type, found); found) return r;
     std::string file = "Resources/" + resource + ".json";
     auto value = readValue(file);
     if (!value) {
@@ -195,6 +209,10 @@ Reflected* Resources::loadRecord(std::string_view path, const Type& type) {
     }
     const Value* typeName = value->find("type");
     const Type* actual = typeName && typeName->isString() ? Type::find(typeName->asString()) : nullptr;
+    // A record whose class has a field called "type" (a checkpoint's kind) is made as the class the
+    // reference asks for, and its "type" is that field.
+    const bool typeIsField = !actual && type.creatable() && type.findField("type");
+    if (typeIsField) actual = &type;
     if (!actual || !actual->isAsset() || !actual->creatable()) {
         report({file, "type", "a record needs the \"type\" of a data record"});
         return nullptr;
@@ -209,7 +227,7 @@ Reflected* Resources::loadRecord(std::string_view path, const Type& type) {
     asset->type_ = actual;
     Reflected* r = made.get();
     // In the cache before its fields are read, so records may refer to each other in cycles.
-    assets_.emplace(std::string(path), std::move(made));
+    assets_.emplace(resource, std::move(made));
 
     struct RecordContext : LoadContext {
         Resources& res;
@@ -227,7 +245,7 @@ Reflected* Resources::loadRecord(std::string_view path, const Type& type) {
 
     ++loadDepth_;
     for (auto& [name, v] : value->asMembers()) {
-        if (name == "type") continue;
+        if (name == "type" && !typeIsField) continue;
         ctx.field = name;
         const Field* f = actual->findField(name);
         if (!f) {

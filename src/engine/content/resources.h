@@ -30,6 +30,10 @@ struct ContentError {
     std::string text() const;
 };
 
+/// The resource path a stored path names: what follows "Resources/", less the file's extension.
+/// "Assets/Resources/Skins/Tarvo.prefab" and "Skins/Tarvo.json" both give "Skins/Tarvo".
+std::string resourcePathOf(std::string_view path);
+
 class Resources {
 public:
     /// Reads from a content folder; `packs` are archives mounted after it.
@@ -81,6 +85,8 @@ public:
 
 private:
     friend class Builder;
+    /// The cached asset under `key` when it is a `type`; `found` tells a miss from a wrong type.
+    Reflected* cached(std::string_view key, const Type& type, bool& found);
     Reflected* loadRecord(std::string_view path, const Type& type);
     std::string mount_; ///< where the folder is mounted in the virtual file system
     std::filesystem::path folder_;

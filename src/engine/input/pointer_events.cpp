@@ -59,6 +59,8 @@ struct PointerEvents::Impl {
     std::vector<Ref<Raycaster>> raycasters;
     bool mouseSeen = false;
     glm::vec2 lastMouse{0};
+    std::shared_ptr<CustomMouseInputSource> custom;
+    bool customHeld[3] = {false, false, false};
     Navigator navigator;
     bool selecting = false;
 
@@ -200,12 +202,50 @@ struct PointerEvents::Impl {
 
     // The devices ------------------------------------------------------------------------------------
 
+    /// One frame of the mouse pointers: from the mouse, or from the custom source while it is active.
+    struct MouseFrame {
+        glm::vec2 position{0};
+        bool down[3]{}, up[3]{}, held[3]{};
+        glm::vec2 wheel{0};
+        bool present = true;
+    };
+
+    MouseFrame readMouse(Input& in) {
+        MouseFrame f;
+        if (custom && custom->active()) {
+            f.position = custom->position();
+            for (int b = 0; b < 3; ++b) {
+                bool now = custom->buttonHeld(b);
+                f.down[b] = now && !customHeld[b];
+                f.up[b] = !now && customHeld[b];
+                f.held[b] = now;
+                customHeld[b] = now;
+            }
+            return f;
+        }
+        // A source that stops being active lets go of what it held.
+        for (int b = 0; b < 3; ++b) {
+            f.up[b] = customHeld[b];
+            customHeld[b] = false;
+        }
+        f.position = in.mousePosition();
+        for (int b = 0; b < 3; ++b) {
+            f.down[b] = in.mouseDown(b);
+            f.up[b] = f.up[b] || in.mouseUp(b);
+            f.held[b] = in.mouseHeld(b);
+        }
+        f.wheel = in.mouseWheel();
+        f.present = in.mousePresent();
+        return f;
+    }
+
     void mouse(Input& in) {
-        glm::vec2 position = in.mousePosition();
+        MouseFrame f = readMouse(in);
+        glm::vec2 position = f.position;
         bool anyButton = false;
         for (int b = 0; b < 3; ++b)
-            anyButton |= in.mouseDown(b) || in.mouseHeld(b);
-        mouseSeen |= position != lastMouse || anyButton || in.mouseWheel() != glm::vec2(0);
+            anyButton |= f.down[b] || f.held[b];
+        mouseSeen |= position != lastMouse || anyButton || f.wheel != glm::vec2(0);
         lastMouse = position;
         if (!mouseSeen) return;
 
@@ -215,7 +255,7 @@ struct PointerEvents::Impl {
 
         Pointer& left = pointer(mousePointerId(0), 0);
         moveTo(left, position, top);
-        if (in.mousePresent() || left.held)
+        if (f.present || left.held)
             hover(left, over);
         else
             hover(left, nullptr);
@@ -225,11 +265,11 @@ struct PointerEvents::Impl {
                 moveTo(p, position, top);
                 p.record->entered = left.record->entered;
             }
-            buttonFrame(p, over, in.mouseDown(b), in.mouseUp(b), in.mouseHeld(b));
+            buttonFrame(p, over, f.down[b], f.up[b], f.held[b]);
         }
 
-        left.record->scrollDelta = in.mouseWheel();
-        if (in.mouseWheel() != glm::vec2(0))
+        left.record->scrollDelta = f.wheel;
+        if (f.wheel != glm::vec2(0))
             if (Object* target = pointerHandler(over, PointerListener::Scroll))
                 deliverPointerEvent(*target, PointerListener::Scroll, left.record);
     }
@@ -382,6 +422,14 @@ void PointerEvents::beginFrame() {
     impl_->mouse(*in);
     impl_->fingers(*in);
     if (sendNavigationEvents) impl_->navigate(*in);
+}
+
+void PointerEvents::setCustomMouseSource(std::shared_ptr<CustomMouseInputSource> source) {
+    impl_->custom = std::move(source);
+}
+
+CustomMouseInputSource* PointerEvents::customMouseSource() const {
+    return impl_->custom.get();
 }
 
 void PointerEvents::registerRaycaster(Raycaster& r) {

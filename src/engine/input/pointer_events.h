@@ -100,6 +100,17 @@ public:
     void disable() override;
 };
 
+/// Something other than the mouse that drives the mouse pointer: the gamepad's on-screen cursor. While it
+/// is active, its position and buttons stand in for the mouse's (the system mouse is ignored meanwhile).
+class CustomMouseInputSource {
+public:
+    virtual ~CustomMouseInputSource() = default;
+    virtual bool active() const = 0;
+    /// Screen pixels from the bottom left.
+    virtual glm::vec2 position() const = 0;
+    virtual bool buttonHeld(int button) const = 0;
+};
+
 /// The module that turns mouse and touch input into pointer events, and keeps the selection for gamepad
 /// and keyboard navigation ("Select Horizontal", "Select Vertical", "Submit").
 class PointerEvents : public Module {
@@ -134,6 +145,10 @@ public:
     /// Forwarding by hand, for widgets that pass events on: `event` (PointerListener bits) goes to the
     /// nearest of `target` and its ancestors that takes it.
     static void send(Object& target, unsigned event, const PointerPtr& p);
+
+    /// The source polled each frame in place of the mouse while it is active; null for none.
+    void setCustomMouseSource(std::shared_ptr<CustomMouseInputSource> source);
+    CustomMouseInputSource* customMouseSource() const;
 
     void beginFrame() override;
     void registerRaycaster(Raycaster& r);

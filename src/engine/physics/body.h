@@ -12,10 +12,16 @@
 
 #include <glm/vec2.hpp>
 
+#include <span>
+#include <utility>
+
 namespace engine {
 
 enum class BodyKind { Static, Kinematic, Dynamic };
 enum class Interpolation { None, Interpolate };
+/// Names for content files.
+std::span<const std::pair<const char*, BodyKind>> enumNames(BodyKind);
+std::span<const std::pair<const char*, Interpolation>> enumNames(Interpolation);
 
 class Body : public Component {
 public:
@@ -23,10 +29,13 @@ public:
     void setKind(BodyKind k);
 
     glm::vec2 position() const;
-    /// Writes the pose directly; it reads back at once and is not interpolated across.
+    /// Writes the pose directly; it reads back at once and is not interpolated across. On an inactive body
+    /// it moves the object, whose pose the body takes when it joins the world.
     void setPosition(glm::vec2 p);
     /// Degrees, unbounded (the transform's angle reads 0..360).
     float rotation() const;
+    /// A direct write like setPosition; on an inactive body it is dropped, and the body takes its
+    /// transform's rotation when it joins the world.
     void setRotation(float degrees);
 
     glm::vec2 velocity() const;
@@ -35,7 +44,8 @@ public:
     float angularVelocity() const;
     void setAngularVelocity(float degreesPerSecond);
 
-    /// Sets the velocity that reaches `p` in the next step (contacts still solved), then zeroes it.
+    /// Sets the velocity that reaches `p` in the next step (contacts still solved). That velocity reads back
+    /// until the step after, which starts from zero unless moved again.
     void moveTo(glm::vec2 p);
     void rotateTo(float degrees);
 

@@ -34,7 +34,7 @@ struct Collision {
     Collider* collider = nullptr;      ///< the other side's collider
     Collider* otherCollider = nullptr; ///< this side's collider
     Body* body = nullptr;              ///< the other side's body, may be absent
-    glm::vec2 relativeVelocity{0};
+    glm::vec2 relativeVelocity{0};     ///< the other side's velocity minus this side's, as the step began
     std::vector<ContactPoint> contacts;
 };
 
@@ -64,7 +64,7 @@ public:
     Bounds2 bounds() const;
     /// Whether a world point lies inside.
     bool overlapPoint(glm::vec2 world) const;
-    /// Re-reads the shape after a change of its fields.
+    /// Re-reads the shape after a change of its fields (the setters below call it).
     void rebuild();
 
     void wake() override;
@@ -113,7 +113,10 @@ protected:
 class PolygonCollider : public Collider {
 public:
     std::vector<std::vector<glm::vec2>> paths;
+    /// The first path.
     const std::vector<glm::vec2>& points() const;
+    /// Makes the polygon a single path.
+    void setPoints(std::vector<glm::vec2> points);
     void setPath(size_t index, std::vector<glm::vec2> points);
     void setPaths(std::vector<std::vector<glm::vec2>> p);
 

@@ -21,8 +21,10 @@ public:
     void rebuild();
 
     struct Impl;
+    Impl* impl() const { return impl_.get(); }
 
 protected:
+    friend class Physics;
     virtual void create(struct JointSink& sink) = 0;
     std::unique_ptr<Impl> impl_;
 };

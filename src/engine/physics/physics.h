@@ -8,7 +8,11 @@
 
 #include <glm/vec2.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -79,5 +83,8 @@ private:
 
 /// The physics module of the current world.
 Physics& physics();
+
+/// Gives a world its physics module.
+void installPhysics(World& world);
 
 } // namespace engine

@@ -274,6 +274,36 @@ TEST_F(PointerTest, TheInterfaceRanksAboveTheWorldThenTheSortingOrder) {
     EXPECT_EQ(hits[2].module, 1);
 }
 
+/// The gamepad's on-screen cursor as the tests drive it.
+struct FakeCursor : CustomMouseInputSource {
+    bool on = true, pressed = false;
+    glm::vec2 at{0};
+    bool active() const override { return on; }
+    glm::vec2 position() const override { return at; }
+    bool buttonHeld(int button) const override { return button == 0 && pressed; }
+};
+
+TEST_F(PointerTest, AnActiveCustomSourceStandsInForTheMouseAndLetsGoWhenItStops) {
+    Object& button = box("Button", {10, 10}, {50, 30});
+    listen(button, pressEvents);
+    auto cursor = std::make_shared<FakeCursor>();
+    pointers->setCustomMouseSource(cursor);
+    mouseMove({200, 200}); // the system mouse is elsewhere and is not heard meanwhile
+    cursor->at = {20, 20};
+    frame();
+    cursor->pressed = true;
+    frame();
+    cursor->pressed = false;
+    frame();
+    EXPECT_EQ(take(), (Lines{"Button.down#-1", "Button.up#-1", "Button.click#-1"}));
+
+    cursor->pressed = true;
+    frame();
+    cursor->on = false;
+    frame();
+    EXPECT_EQ(take(), (Lines{"Button.down#-1", "Button.up#-1"}));
+}
+
 class NavigationTest : public PointerTest {
 protected:
     Object* first = nullptr;

@@ -80,6 +80,25 @@ TEST_F(LifecycleTest, WakesParentFirstInAuthoredOrderAndKeepsChildrenOfASelfDeac
     EXPECT_EQ(journal(), (std::vector<std::string>{"a.start", "a1.start", "a.frame", "a1.frame"}));
 }
 
+TEST_F(LifecycleTest, AComponentAddedToASleepingObjectThatWokeBeforeWakesAtItsNextActivation) {
+    Object& o = world.create("o");
+    o.setActive(false);
+    o.add<Recorder>().label = "late";
+    EXPECT_TRUE(journal().empty());
+    o.setActive(true);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"late.wake", "late.enable"}));
+}
+
+TEST_F(LifecycleTest, AnAssignedEventKeepsNoListenerOfItsOwn) {
+    Event<int> event, fresh;
+    int heard = 0;
+    event.add([&](int) { ++heard; });
+    event = fresh;
+    event.raise(1);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(event.listenerCount(), 0u);
+}
+
 TEST_F(LifecycleTest, DestructionReadsAbsentAtOnceAndRunsHooksAtTheEndOfTheFrame) {
     Object& o = world.create("o");
     auto& r = o.add<Recorder>();

@@ -1,0 +1,3 @@
+#include "puzzles/crafting/crafting_asset.h"
+
+ENGINE_TYPE(zubo::CraftingAsset, zubo::GUIDAsset) {}

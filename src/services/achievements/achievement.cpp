@@ -1,0 +1,5 @@
+#include "services/achievements/achievement.h"
+
+ENGINE_TYPE(zubo::Achievement, engine::Asset) {
+    type.field("ID", &zubo::Achievement::ID);
+}

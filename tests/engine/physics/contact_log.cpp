@@ -1,0 +1,5 @@
+#include "physics_fixture.h"
+
+namespace physics_test {
+ENGINE_TYPE(ContactLog, engine::Component) {}
+} // namespace physics_test
