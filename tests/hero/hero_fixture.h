@@ -107,6 +107,8 @@ protected:
         Object& look = world.create("Renderer", hero);
         auto& renderer = look.add<zubo::ZBORenderer>();
         renderer._sharedMaterial = std::make_shared<Material>();
+        // His look is not what these tests are about: no skin is put on.
+        renderer.setEnabled(false);
 
         auto& c = hero.add<ZBOCharacterController>();
         c.trigger = &circle;

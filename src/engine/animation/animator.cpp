@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/mathf.h"
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -91,16 +92,29 @@ struct Animator::Impl {
         for (auto& state : c->states)
             for (auto& name : state.hooks) {
                 if (hooks.count(name)) continue;
-                StateHook* hook = nullptr;
-                for (auto& comp : self.object().allComponents())
-                    if (comp->alive() && comp->type().name() == name)
-                        hook = dynamic_cast<StateHook*>(comp.get());
+                StateHook* hook = findHook(name);
                 if (hook)
                     hooks[name] = hook;
                 else
                     log::error("{}: state \"{}\" names hook {}, which its object lacks", self.describe(),
                                state.name, name);
             }
+    }
+
+    /// "DeathBehaviour" is the first component of that type on the animator's object, "DeathBehaviour#2"
+    /// the second, as the content files number them, so two states can carry differently set hooks.
+    StateHook* findHook(std::string_view name) const {
+        std::string_view typeName = name;
+        int wanted = 1;
+        if (size_t hash = name.find('#'); hash != std::string_view::npos) {
+            typeName = name.substr(0, hash);
+            wanted = std::atoi(std::string(name.substr(hash + 1)).c_str());
+        }
+        int seen = 0;
+        for (auto& comp : self.object().allComponents())
+            if (comp->alive() && comp->type().name() == typeName)
+                if (auto* hook = dynamic_cast<StateHook*>(comp.get()); hook && ++seen == wanted) return hook;
+        return nullptr;
     }
 
     int findState(std::string_view name) const {

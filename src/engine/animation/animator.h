@@ -79,7 +79,8 @@ struct AnimatorState {
     Ref<AnimationClip> clip;
     float speed = 1;
     std::string tag;
-    /// Type names of StateHook components registered for this state.
+    /// Type names of StateHook components on the animator's object that run for this state; "Name#2" is the
+    /// second component of that type.
     std::vector<std::string> hooks;
     static void describe(StructFields<AnimatorState>& f);
 };

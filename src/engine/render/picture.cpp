@@ -5,6 +5,7 @@
 #include "engine/render/atlas_set.h"
 #include "engine/render/graphics_impl.h"
 #include "engine/render/picture_impl.h"
+#include "engine/render/texture_impl.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
@@ -139,6 +140,16 @@ std::string pictureFile(const Resources& resources, const std::string& name) {
     return {};
 }
 
+/// The image file of a texture path: a record's picture beside it under Resources/, else one in art/.
+std::string textureFile(const Resources& resources, const std::string& name) {
+    std::vector<std::string> candidates{name};
+    if (!endsWith(name, ".png") && !endsWith(name, ".jpg") && !endsWith(name, ".jpeg"))
+        candidates = {"Resources/" + name + ".png", "Resources/" + name + ".jpg", "art/" + name + ".png"};
+    for (auto& file : candidates)
+        if (resources.exists(file)) return file;
+    return {};
+}
+
 } // namespace
 
 void Picture::loaded() {
@@ -168,6 +179,26 @@ void registerRenderAssets(Resources& resources) {
         // A broken file still gives a picture: it has logged its error and shows nothing.
         picture->load(*bytes, file);
         made = std::move(picture);
+        return made;
+    });
+    resources.registerLoader(Type::of<Texture>(), [](Resources& r, std::string_view path) {
+        std::unique_ptr<Reflected> made;
+        std::string file = textureFile(r, std::string(path));
+        if (file.empty()) {
+            log::error("no texture file for \"{}\"", path);
+            return made;
+        }
+        auto bytes = r.readFile(file);
+        if (!bytes) return made;
+        image_file::Image image;
+        std::string error;
+        if (!image_file::decode(*bytes, image, error)) {
+            log::error("{}: {}", file, error);
+            return made;
+        }
+        auto texture = std::make_unique<Texture>();
+        texture->setPixels(image.width, image.height, std::move(image.pixels));
+        made = std::move(texture);
         return made;
     });
 }

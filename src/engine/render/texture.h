@@ -102,7 +102,9 @@ public:
 
 class Resources;
 /// Lets content load pictures by path: "art/zubo.svg", or a name ("zubo") looked for as art/zubo.svg and
-/// art/zubo.png. Needs no renderer, so pictures have sizes in worlds that do not draw.
+/// art/zubo.png. Needs no renderer, so pictures have sizes in worlds that do not draw. Textures (PNG or JPEG,
+/// kept in memory and uploaded when first drawn) load by resource path too: "Skins/Tarvo" is
+/// Resources/Skins/Tarvo.png, else art/Skins/Tarvo.png.
 void registerRenderAssets(Resources& resources);
 
 } // namespace engine

@@ -39,7 +39,13 @@ public:
     engine::Ref<CutoutSkeleton> skeletonAnimator;
     engine::Ref<engine::ParticleSystem> groundPuffParticles, walkPuffParticles;
     engine::Ref<ZBOCharacterController> characterController;
+    /// The death sounds.
+    engine::Ref<engine::AudioSource> normalDeathAudioSource;
+    /// Plays a death state's own clip.
     engine::Ref<engine::AudioSource> customDeathAudioSource;
+    /// Sounds of the states, and his voice in dialogs.
+    engine::Ref<engine::AudioSource> jumpAudioSource, edgeAudioSource, wakeUpAudioSource, howlAudioSource,
+        sniffingAudioSource, talkAudioSource;
     IDLE_TYPE idleType = IDLE_TYPE::DEFAULT;
     IDLE_TYPE lastIdleType = IDLE_TYPE::DEFAULT;
     float lastSniffTime = 0, lastSitTime = 0, lastPissTime = 0, lastHowlTime = 0, lastBackfliplTime = 0;

@@ -55,6 +55,12 @@ bool ZBOCharacterController::inputControled() const {
 }
 
 void ZBOCharacterController::setInputControled(bool controlled) {
+    ++_inputControlWrites;
+    _lastInputControlWrite = controlled;
+    applyInputControl(controlled);
+}
+
+void ZBOCharacterController::applyInputControl(bool controlled) {
     for (auto& source : _zboInput)
         if (source) source->moveable = controlled;
 }
@@ -240,7 +246,7 @@ void ZBOCharacterController::UpdateJoysticks() {
     bool replacing = std::any_of(_zboInput.begin(), _zboInput.end(), [](auto& r) { return bool(r); });
     bool controlled = inputControled();
     UpdatePlayerInput();
-    if (replacing) setInputControled(controlled);
+    if (replacing) applyInputControl(controlled);
 }
 
 void ZBOCharacterController::UpdatePlayerInput() {

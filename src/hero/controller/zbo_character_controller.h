@@ -140,6 +140,8 @@ public:
     bool groundedTriggered = false;
     bool delayedJump = false;
     float timeJumpPressed = 0;
+    uint64_t _inputControlWrites = 0;
+    bool _lastInputControlWrite = true;
 
     // Queries.
     virtual ZBOCharacterState CollisionState() { return collisionState; }
@@ -163,6 +165,10 @@ public:
     void setPosition(glm::vec2 p);
     bool inputControled() const;
     void setInputControled(bool controlled);
+    /// How many times `inputControled` has been written, and the last value written: a state that silences
+    /// the hero for a while sees whether someone else decided about his input meanwhile.
+    uint64_t inputControlWrites() const { return _inputControlWrites; }
+    bool lastInputControlWrite() const { return _lastInputControlWrite; }
     virtual glm::vec2 ClampedVelocity(glm::vec2 v) { return v; }
 
     // Raw input, latched late in the frame.
@@ -228,6 +234,9 @@ public:
     void destroy() override;
 
 protected:
+    /// Writes `moveable` of every source without counting as a decision (a source replaced by a gamepad
+    /// change keeps the state of the one before).
+    void applyInputControl(bool controlled);
     /// Removes entries whose platform is gone.
     void pruneDeadPlatforms();
     /// The body rotation that stands upright against gravity, in degrees.

@@ -25,6 +25,7 @@ void CutoutSkeleton::wake() {
 }
 
 ENGINE_TYPE(CutoutSkeleton, engine::Component) {
+    type.field("material", &CutoutSkeleton::material);
     type.property("flipX", &CutoutSkeleton::flipX, &CutoutSkeleton::setFlipX);
 }
 

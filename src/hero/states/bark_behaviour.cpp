@@ -1,0 +1,42 @@
+#include "hero/states/bark_behaviour.h"
+
+#include "engine/input/pointer_events.h"
+#include "hero/animation/zbo_animation_controller.h"
+#include "hero/controller/zbo_character_controller.h"
+#include "hero/states/camera_link.h"
+
+namespace zubo {
+
+void BarkBehaviour::findReferences() {
+    animationController = object().componentInParent<ZBOAnimationController>();
+    characterController = animationController->characterController.get();
+}
+
+void BarkBehaviour::enter(engine::Animator&, float) {
+    findReferences();
+    engine::Raycaster& raycaster = *CameraLink::Raycaster();
+    touchInputControlled = raycaster.enabled();
+    raycaster.setEnabled(false);
+    ZBOCharacterController& hero = *characterController;
+    inputControlled = hero.inputControled();
+    hero.setInputControled(false);
+    writesAfterSilencing_ = hero.inputControlWrites();
+}
+
+void BarkBehaviour::exit(engine::Animator&) {
+    findReferences();
+    ZBOCharacterController& hero = *characterController;
+    if (hero.inputControlWrites() != writesAfterSilencing_) inputControlled = hero.lastInputControlWrite();
+    hero.setInputControled(inputControlled);
+    CameraLink::Raycaster()->setEnabled(touchInputControlled);
+    animationController->cinematic = false;
+}
+
+ENGINE_TYPE(BarkBehaviour, engine::Component) {
+    type.field("characterController", &BarkBehaviour::characterController);
+    type.field("animationController", &BarkBehaviour::animationController);
+    type.field("inputControlled", &BarkBehaviour::inputControlled);
+    type.field("touchInputControlled", &BarkBehaviour::touchInputControlled);
+}
+
+} // namespace zubo
