@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/content/resources.h"
 #include "engine/host/host.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 
 #include <CLI/CLI.hpp>
@@ -41,6 +42,8 @@ int checkContent(const DriveOptions& o) {
     auto resources = std::make_shared<engine::Resources>(o.content);
     engine::World world({resources, makeTestHost(o)});
     installModules(world, o, false);
+    // Pictures are read by path like any other resource; they are only drawn later.
+    engine::registerRenderAssets(*resources);
     for (const std::string& file : filesUnder(o.content, "scenes", ".json")) {
         std::string name = withoutExtension(file.substr(std::string("scenes/").size()));
         world.loadScene(name);

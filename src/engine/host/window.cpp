@@ -4,10 +4,25 @@
 
 #include <SDL2/SDL.h>
 
+#include <string_view>
+#include <vector>
+
 namespace engine {
 namespace {
 /// What a desktop display reports when it reports nothing.
 constexpr float standardDpi = 96;
+
+/// Windows closed in this process, hidden with their contexts for the next window of the same size. The
+/// GL driver leaks on every context it tears down and is slow to set one up, and tests open many.
+struct Spare {
+    SDL_Window* window;
+    SDL_GLContext context;
+    glm::ivec2 size;
+};
+std::vector<Spare>& spares() {
+    static std::vector<Spare> list;
+    return list;
+}
 } // namespace
 
 Window::Window() = default;
@@ -17,11 +32,13 @@ Window::~Window() {
 
 bool Window::open(const WindowOptions& options) {
     close();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    videoStarted_ = true;
+    // An offscreen window never has the focus, and without it the gamepads would be ignored.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string_view(driver) == "offscreen")
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -30,44 +47,56 @@ bool Window::open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
-    if (!window_) {
-        error_ = std::string("cannot open a window: ") + SDL_GetError();
-        close();
-        return false;
-    }
-    context_ = SDL_GL_CreateContext(window_);
-    if (!context_) {
-        error_ = std::string("no OpenGL ES 3.0: ") + SDL_GetError();
-        close();
-        return false;
-    }
+    auto& pool = spares();
+    for (auto it = pool.begin(); it != pool.end(); ++it)
+        if (it->size == glm::ivec2(options.width, options.height)) {
+            window_ = it->window;
+            context_ = it->context;
+            pool.erase(it);
+            SDL_SetWindowTitle(window_, options.title.c_str());
+            SDL_ShowWindow(window_);
+            break;
+        }
+    if (!window_) createWindow(options);
+    if (!window_ || !context_) return false;
     SDL_GL_MakeCurrent(window_, context_);
     gl::contextCreated();
-    fullscreen_ = options.fullscreen;
+    fullscreen_ = false;
+    minimised_ = false;
+    closeSignalled_ = false;
+    setFullscreen(options.fullscreen);
     setVsync(options.vsync);
     lastDrawable_ = drawableSize();
     error_.clear();
     return true;
 }
 
-void Window::close() {
-    if (context_) {
-        gl::contextDestroyed();
-        SDL_GL_DeleteContext(context_);
-        context_ = nullptr;
+void Window::createWindow(const WindowOptions& options) {
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
+    if (!window_) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        return;
     }
-    if (window_) {
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error_ = std::string("no OpenGL ES 3.0: ") + SDL_GetError();
         SDL_DestroyWindow(window_);
         window_ = nullptr;
     }
-    if (videoStarted_) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        videoStarted_ = false;
-    }
+}
+
+void Window::close() {
+    if (!window_) return;
+    gl::contextDestroyed();
+    setFullscreen(false);
+    SDL_HideWindow(window_);
+    spares().push_back({window_, context_, windowSize()});
+    window_ = nullptr;
+    context_ = nullptr;
+    // The video subsystem stays up for the life of the process: shutting it down unloads the GL driver,
+    // and a driver unloaded mid-run leaves its allocations unaccounted for (and is slow to load again).
 }
 
 glm::ivec2 Window::drawableSize() const {

@@ -66,14 +66,14 @@ public:
 
 private:
     void close();
+    void createWindow(const WindowOptions& options);
     void handleWindowEvent(const SDL_Event& e);
     void signalClose();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::string error_;
-    bool vsync_ = false, fullscreen_ = false, minimised_ = false, videoStarted_ = false,
-         closeSignalled_ = false;
+    bool vsync_ = false, fullscreen_ = false, minimised_ = false, closeSignalled_ = false;
     glm::ivec2 lastDrawable_{0};
 };
 

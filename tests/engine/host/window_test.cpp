@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -26,15 +27,19 @@ private:
     std::optional<std::string> old_;
 };
 
+/// Opens a window with no display; exits 1 with the window's one-line error, as the game does.
+[[noreturn]] void openWithoutADisplay() {
+    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    Window window;
+    if (window.open({})) std::exit(0);
+    std::fputs((window.error() + "\n").c_str(), stderr);
+    std::exit(window.error().find('\n') == std::string::npos && !window.error().empty() ? 1 : 2);
+}
+
 TEST(WindowHost, WithoutADisplayOpeningFailsWithOneLine) {
-    {
-        ScopedEnv driver("SDL_VIDEODRIVER", "no-such-display");
-        Window window;
-        EXPECT_FALSE(window.open({}));
-        EXPECT_FALSE(window.isOpen());
-        EXPECT_FALSE(window.error().empty());
-        EXPECT_EQ(window.error().find('\n'), std::string::npos) << window.error();
-    }
+    // A fresh process: the video system, once up, stays up.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(openWithoutADisplay(), ::testing::ExitedWithCode(1), "cannot open a window: .+");
     Window window;
     ASSERT_TRUE(window.open({"test", 160, 90, false, false})) << window.error();
     EXPECT_EQ(window.drawableSize(), glm::ivec2(160, 90));
