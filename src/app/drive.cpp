@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/content/resources.h"
 #include "engine/host/host.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 
 #include <CLI/CLI.hpp>
@@ -39,6 +40,7 @@ std::string withoutExtension(const std::string& path) {
 /// Loads every scene, template and record and prints what is wrong; 1 when anything is.
 int checkContent(const DriveOptions& o) {
     auto resources = std::make_shared<engine::Resources>(o.content);
+    engine::registerRenderAssets(*resources);
     engine::World world({resources, makeTestHost(o)});
     installModules(world, o, false);
     for (const std::string& file : filesUnder(o.content, "scenes", ".json")) {
@@ -49,9 +51,12 @@ int checkContent(const DriveOptions& o) {
         std::string path = withoutExtension(file.substr(std::string("Resources/").size()));
         auto value = resources->readValue(file);
         if (!value) continue;
-        if (value->find("type"))
-            resources->load(path, engine::Type::of<engine::Asset>());
-        else if (engine::Object* o2 = world.instantiate(path))
+        if (const engine::Value* typeName = value->find("type")) {
+            // As the record's own type: loaded as any asset, a record would go to the sound loader.
+            const engine::Type* type =
+                typeName->isString() ? engine::Type::find(typeName->asString()) : nullptr;
+            resources->load(path, type ? *type : engine::Type::of<engine::Asset>());
+        } else if (engine::Object* o2 = world.instantiate(path))
             engine::destroy(o2);
     }
     world.frame(1.0 / 60);
