@@ -31,7 +31,8 @@ public:
     static bool SaveTextureAsJPG(const engine::Texture* texture, const std::string& path);
     /// Shares the held frame with the game's share text; `text` is only logged.
     static void ShareScreenshot(const std::string& text);
-    static void ShareImage(const std::string& text, const engine::Texture* texture, const std::string& location);
+    static void ShareImage(const std::string& text, const engine::Texture* texture,
+                           const std::string& location);
 
     /// The share text: SHARE_TEXT and the short link to the game's store page.
     static std::string shareText();

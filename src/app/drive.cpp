@@ -40,9 +40,12 @@ std::string withoutExtension(const std::string& path) {
 /// Loads every scene, template and record and prints what is wrong; 1 when anything is.
 int checkContent(const DriveOptions& o) {
     auto resources = std::make_shared<engine::Resources>(o.content);
+    // Pictures are read and measured without a GL context, so every picture a scene names is checked too.
     engine::registerRenderAssets(*resources);
     engine::World world({resources, makeTestHost(o)});
     installModules(world, o, false);
+    // Pictures are read by path like any other resource; they are only drawn later.
+    engine::registerRenderAssets(*resources);
     for (const std::string& file : filesUnder(o.content, "scenes", ".json")) {
         std::string name = withoutExtension(file.substr(std::string("scenes/").size()));
         world.loadScene(name);
@@ -51,11 +54,14 @@ int checkContent(const DriveOptions& o) {
         std::string path = withoutExtension(file.substr(std::string("Resources/").size()));
         auto value = resources->readValue(file);
         if (!value) continue;
-        if (const engine::Value* typeName = value->find("type")) {
-            // As the record's own type: loaded as any asset, a record would go to the sound loader.
-            const engine::Type* type =
-                typeName->isString() ? engine::Type::find(typeName->asString()) : nullptr;
-            resources->load(path, type ? *type : engine::Type::of<engine::Asset>());
+        if (const engine::Value* type = value->find("type")) {
+            // Loaded as the class it names: asked for as a plain asset, the sound and picture loaders would
+            // claim it. A "type" that is a field (a checkpoint's kind) is checked through what refers to it.
+            if (!type->isString()) continue;
+            if (const engine::Type* named = engine::Type::find(type->asString()))
+                resources->load(path, *named);
+            else
+                resources->report({file, "type", "unknown record type \"" + type->asString() + "\""});
         } else if (engine::Object* o2 = world.instantiate(path))
             engine::destroy(o2);
     }

@@ -7,6 +7,8 @@
 #include "engine/content/localisation.h"
 #include "engine/content/resources.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/layout.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -89,7 +91,9 @@ std::shared_ptr<engine::FakeHost> makeTestHost(const DriveOptions& o) {
 void installModules(engine::World& world, const DriveOptions&, bool) {
     engine::Resources* resources = world.hasResources() ? &world.resources() : nullptr;
     world.addModule(typeid(engine::Localisation), std::make_unique<engine::Localisation>(resources));
+    engine::installPhysics(world);
     engine::installInput(world);
+    engine::installUi(world);
     engine::installAnimation(world);
     engine::installAudio(world);
 }

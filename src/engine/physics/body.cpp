@@ -69,7 +69,7 @@ void Body::setPosition(glm::vec2 p) {
     }
     auto& bi = *impl_;
     bi.moveTarget.reset();
-    Pose pose{p, bi.body->GetAngle()};
+    BodyPose pose{p, bi.body->GetAngle()};
     bi.physics->place(*this, pose);
     bi.physics->show(*this, pose);
     bi.showingInBetween = false;
@@ -85,7 +85,7 @@ void Body::setRotation(float degrees) {
     if (!impl_ || !impl_->body) return;
     auto& bi = *impl_;
     bi.rotateTarget.reset();
-    Pose pose{toGlm(bi.body->GetPosition()), degrees * mathf::deg2rad};
+    BodyPose pose{toGlm(bi.body->GetPosition()), degrees * mathf::deg2rad};
     bi.physics->place(*this, pose);
     bi.physics->show(*this, pose);
     bi.showingInBetween = false;

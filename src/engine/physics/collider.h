@@ -139,3 +139,17 @@ protected:
 };
 
 } // namespace engine
+
+namespace engine {
+
+/// A collision travels in event arguments as a copy of the record.
+template <> struct Codec<Collision> {
+    static std::string label() { return "collision"; }
+    static void read(const Value&, Collision&, LoadContext& c) { c.error("a collision cannot be authored"); }
+    static Value write(const Collision&, SaveContext&) { return {}; }
+    static bool accepts(const Value& v) { return v.kind() == Value::Kind::Any; }
+    static Collision fromArgument(const Value& v) { return std::any_cast<Collision>(v.asAny()); }
+    static Value toArgument(const Collision& c) { return Value::any(c); }
+};
+
+} // namespace engine

@@ -194,7 +194,7 @@ void Physics::animate() {
         if (b->interpolation() != Interpolation::Interpolate || !bi.body || bi.previous == bi.current)
             continue;
         if (bi.movedByCode) continue; // that pose wins
-        Pose between{bi.previous.position + (bi.current.position - bi.previous.position) * alpha,
+        BodyPose between{bi.previous.position + (bi.current.position - bi.previous.position) * alpha,
                      mathf::lerpUnclamped(bi.previous.angle, bi.current.angle, alpha)};
         s.show(*b, between);
         bi.showingInBetween = true;
@@ -205,7 +205,7 @@ void Physics::animate() {
 
 // ------------------------------------------------------------------------------------------------ bodies
 
-Pose Physics::Impl::transformPose(const Body& b) const {
+BodyPose Physics::Impl::transformPose(const Body& b) const {
     const Transform& t = b.transform();
     return {t.position2D(), t.angle() * mathf::deg2rad};
 }
@@ -217,7 +217,7 @@ void Physics::Impl::addBody(Body& b) {
     bi.physics = this;
     enlist(bodies, b, bi.slot);
 
-    Pose pose = transformPose(b);
+    BodyPose pose = transformPose(b);
     b2BodyDef def;
     def.type = b2Kind(b.kind_);
     def.position = toB2(pose.position);
@@ -295,7 +295,7 @@ void Physics::Impl::applyMass(Body& b) {
     body->SetMassData(&md);
 }
 
-void Physics::Impl::show(Body& b, const Pose& pose, bool force) {
+void Physics::Impl::show(Body& b, const BodyPose& pose, bool force) {
     auto& bi = *b.impl_;
     Transform& t = b.transform();
     // Colliders that agreed with their transforms still do after a rigid move of the body.
@@ -322,7 +322,7 @@ void Physics::Impl::holdChildBodies() {
     }
 }
 
-void Physics::Impl::place(Body& b, const Pose& pose) {
+void Physics::Impl::place(Body& b, const BodyPose& pose) {
     auto& bi = *b.impl_;
     bi.body->SetTransform(toB2(pose.position), pose.angle);
     if (bi.body->GetType() == b2_dynamicBody) bi.body->SetAwake(true);
@@ -410,7 +410,7 @@ void Physics::Impl::buildFixtures(Collider& c) {
     destroyFixtures(c);
     const Transform& t = c.transform();
     b2Body* frame = nullptr;
-    Pose framePose;
+    BodyPose framePose;
     if (ci.body) {
         frame = ci.body->impl_->body;
         if (!frame) return; // the body is not in the world yet: it builds its colliders when it is
@@ -539,7 +539,7 @@ void Physics::Impl::syncFromTransforms() {
         uint64_t version = b->transform().version();
         if (version == bi.syncedVersion) continue;
         // Code moved the object: the body jumps there, keeping its rotation unbounded.
-        Pose pose = transformPose(*b);
+        BodyPose pose = transformPose(*b);
         float nearest = bi.current.angle * mathf::rad2deg;
         pose.angle = (nearest + mathf::deltaAngle(nearest, pose.angle * mathf::rad2deg)) * mathf::deg2rad;
         place(*b, pose);
@@ -568,7 +568,7 @@ void Physics::Impl::syncCollider(Collider& c) {
     }
     if (c.object().parent() != ci.parent && attach(c)) return;
     const Transform& t = c.transform();
-    Pose framePose;
+    BodyPose framePose;
     if (ci.body) {
         if (!ci.body->impl_->body) return;
         framePose = transformPose(*ci.body);
@@ -641,7 +641,7 @@ void Physics::Impl::followBodies() {
         auto& bi = *b->impl_;
         bi.previous = bi.current;
         b2Body* body = bi.body;
-        Pose now{toGlm(body->GetPosition()), body->GetAngle()};
+        BodyPose now{toGlm(body->GetPosition()), body->GetAngle()};
         if (now == bi.current) continue;
         bi.current = now;
         show(*b, now);

@@ -18,10 +18,10 @@
 namespace engine {
 
 /// Where a body stands after a step; the angle in radians, unbounded.
-struct Pose {
+struct BodyPose {
     glm::vec2 position{0};
     float angle = 0;
-    bool operator==(const Pose&) const = default;
+    bool operator==(const BodyPose&) const = default;
 };
 
 struct Body::Impl {
@@ -30,8 +30,8 @@ struct Body::Impl {
     b2Body* body = nullptr;
     std::vector<Collider*> colliders;
     uint64_t syncedVersion = 0; ///< the transform's version when body and transform last agreed
-    Pose previous, current;     ///< the last two steps, for drawing in between
-    Pose shown;                 ///< what the transform was last given
+    BodyPose previous, current;     ///< the last two steps, for drawing in between
+    BodyPose shown;                 ///< what the transform was last given
     bool showingInBetween = false;
     std::optional<glm::vec2> moveTarget;
     std::optional<float> rotateTarget; ///< radians
@@ -206,14 +206,14 @@ struct Physics::Impl final : b2ContactFilter, b2ContactListener, b2DestructionLi
 
     // Bodies.
     void applyMass(Body& b);
-    Pose transformPose(const Body& b) const;
+    BodyPose transformPose(const Body& b) const;
     /// Writes the pose to the object's transform without counting it as a teleport.
-    void show(Body& b, const Pose& pose, bool force = false);
+    void show(Body& b, const BodyPose& pose, bool force = false);
     /// Around a pass that writes bodies' transforms: a body under another one is not dragged along by it,
     /// as it keeps the pose its own simulation gives it (code that moves a parent still carries it).
     void noteCodeMoves();
     void holdChildBodies();
-    void place(Body& b, const Pose& pose);
+    void place(Body& b, const BodyPose& pose);
     void tryCreateJoint(Joint& j);
     void createMissingJoints();
 

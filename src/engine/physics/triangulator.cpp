@@ -1,6 +1,6 @@
 #include "engine/physics/triangulator.h"
 
-#include <GL/glu.h>
+#include "engine/base/triangulate.h"
 
 #include <array>
 #include <cmath>
@@ -10,71 +10,6 @@
 
 namespace engine {
 namespace {
-
-/// What the GLU tessellator hands back: triangles over indices into `points`.
-struct Tessellation {
-    std::deque<std::array<GLdouble, 3>> coords; // GLU keeps pointers to these until the polygon ends
-    std::vector<glm::vec2> points;
-    std::vector<int> corners; // three per triangle
-    bool failed = false;
-};
-
-// GLU passes vertex data as void*; ours are indices, shifted by one so that none is null.
-void* tagOf(size_t index) {
-    return reinterpret_cast<void*>(static_cast<uintptr_t>(index + 1));
-}
-int indexOf(void* tag) {
-    return static_cast<int>(reinterpret_cast<uintptr_t>(tag) - 1);
-}
-
-void GLAPIENTRY onBegin(GLenum, void*) {}
-// Registering an edge-flag callback makes GLU emit separate triangles only, never fans or strips.
-void GLAPIENTRY onEdgeFlag(GLboolean, void*) {}
-void GLAPIENTRY onVertex(void* vertex, void* data) {
-    static_cast<Tessellation*>(data)->corners.push_back(indexOf(vertex));
-}
-void GLAPIENTRY onCombine(GLdouble coords[3], void* [4], GLfloat[4], void** out, void* data) {
-    auto& t = *static_cast<Tessellation*>(data);
-    t.points.emplace_back(float(coords[0]), float(coords[1]));
-    *out = tagOf(t.points.size() - 1);
-}
-void GLAPIENTRY onError(GLenum, void* data) {
-    static_cast<Tessellation*>(data)->failed = true;
-}
-
-template <class F> _GLUfuncptr callback(F* f) {
-    return reinterpret_cast<_GLUfuncptr>(f);
-}
-
-Tessellation tessellate(const std::vector<std::vector<glm::vec2>>& paths) {
-    Tessellation t;
-    GLUtesselator* tess = gluNewTess();
-    if (!tess) {
-        t.failed = true;
-        return t;
-    }
-    gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
-    gluTessNormal(tess, 0, 0, 1);
-    gluTessCallback(tess, GLU_TESS_BEGIN_DATA, callback(&onBegin));
-    gluTessCallback(tess, GLU_TESS_EDGE_FLAG_DATA, callback(&onEdgeFlag));
-    gluTessCallback(tess, GLU_TESS_VERTEX_DATA, callback(&onVertex));
-    gluTessCallback(tess, GLU_TESS_COMBINE_DATA, callback(&onCombine));
-    gluTessCallback(tess, GLU_TESS_ERROR_DATA, callback(&onError));
-    gluTessBeginPolygon(tess, &t);
-    for (auto& path : paths) {
-        if (path.size() < 3) continue;
-        gluTessBeginContour(tess);
-        for (glm::vec2 p : path) {
-            t.points.push_back(p);
-            t.coords.push_back({GLdouble(p.x), GLdouble(p.y), 0.0});
-            gluTessVertex(tess, t.coords.back().data(), tagOf(t.points.size() - 1));
-        }
-        gluTessEndContour(tess);
-    }
-    gluTessEndPolygon(tess);
-    gluDeleteTess(tess);
-    return t;
-}
 
 float cross(glm::vec2 a, glm::vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -168,24 +103,30 @@ void mergeConvex(std::vector<std::vector<int>>& polys, const std::vector<glm::ve
 
 std::vector<std::vector<glm::vec2>> convexPieces(const std::vector<std::vector<glm::vec2>>& paths,
                                                  size_t maxVertices) {
-    Tessellation t = tessellate(paths);
-    if (t.failed) return {};
+    std::vector<std::vector<glm::vec2>> usable;
+    for (auto& path : paths)
+        if (path.size() >= 3) usable.push_back(path);
+    std::vector<glm::vec2> points, added;
+    std::vector<uint32_t> corners = triangulate(usable, &added);
+    for (auto& path : usable)
+        points.insert(points.end(), path.begin(), path.end());
+    points.insert(points.end(), added.begin(), added.end());
     std::vector<std::vector<int>> polys;
-    for (size_t i = 0; i + 2 < t.corners.size(); i += 3) {
-        std::vector<int> tri{t.corners[i], t.corners[i + 1], t.corners[i + 2]};
-        float area = signedArea(tri, t.points);
+    for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+        std::vector<int> tri{int(corners[i]), int(corners[i + 1]), int(corners[i + 2])};
+        float area = signedArea(tri, points);
         if (area == 0) continue;
         if (area < 0) std::swap(tri[1], tri[2]);
         polys.push_back(std::move(tri));
     }
-    mergeConvex(polys, t.points, maxVertices);
+    mergeConvex(polys, points, maxVertices);
     std::vector<std::vector<glm::vec2>> out;
     out.reserve(polys.size());
     for (auto& poly : polys) {
         std::vector<glm::vec2> piece;
         piece.reserve(poly.size());
         for (int i : poly)
-            piece.push_back(t.points[size_t(i)]);
+            piece.push_back(points[size_t(i)]);
         out.push_back(std::move(piece));
     }
     return out;

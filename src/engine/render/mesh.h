@@ -4,6 +4,7 @@
 // back-face culling, so winding does not matter.
 
 #include "engine/base/asset.h"
+#include "engine/base/triangulate.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -59,7 +60,5 @@ private:
 /// Empty for a degenerate polygon. Where paths cross, new points are needed: they are appended to `added`
 /// (indices past the paths' points), or without it the crossing falls on the nearest given point. Needs no
 /// GL context.
-std::vector<uint32_t> triangulate(const std::vector<std::vector<glm::vec2>>& paths,
-                                  std::vector<glm::vec2>* added = nullptr);
 
 } // namespace engine

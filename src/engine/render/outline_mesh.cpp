@@ -35,7 +35,9 @@ glm::vec2 outward(glm::vec2 a, glm::vec2 b) {
 
 } // namespace
 
-void OutlineMesh::wake() { Rebuild(); }
+void OutlineMesh::wake() {
+    Rebuild();
+}
 
 void OutlineMesh::Rebuild() {
     std::vector<std::vector<glm::vec2>> outline = paths;
@@ -64,7 +66,8 @@ void OutlineMesh::addFill(Mesh& mesh, const std::vector<std::vector<glm::vec2>>&
         return;
     }
     std::vector<glm::vec2> points;
-    for (auto& path : outline) points.insert(points.end(), path.begin(), path.end());
+    for (auto& path : outline)
+        points.insert(points.end(), path.begin(), path.end());
     points.insert(points.end(), added.begin(), added.end());
     float top = points.front().y, bottom = points.front().y;
     for (auto& p : points) {
@@ -77,7 +80,8 @@ void OutlineMesh::addFill(Mesh& mesh, const std::vector<std::vector<glm::vec2>>&
         mesh.vertices.emplace_back(p, 0);
         mesh.colours.push_back(toColour8(glm::mix(bottomColour, topColour, (p.y - bottom) / height)));
     }
-    for (uint32_t i : indices) mesh.triangles().push_back(base + i);
+    for (uint32_t i : indices)
+        mesh.triangles().push_back(base + i);
 }
 
 void OutlineMesh::addEdges(Mesh& mesh, const std::vector<std::vector<glm::vec2>>& outline) const {

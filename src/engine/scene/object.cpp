@@ -34,7 +34,8 @@ void Object::updateActivity(bool parentActive) {
     if (nowActive) {
         // Components added while the object was inactive wake at its next activation, like the rest.
         awake_ = true;
-        for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) world_.wakeComponent(*components_[i]);
+        for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
+            world_.wakeComponent(*components_[i]);
         for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
             world_.enableComponent(*components_[i]);
     } else {

@@ -1,0 +1,64 @@
+#include "core/screens/screen_control.h"
+
+#include "core/screens/canvas_switcher.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "menus/screens/button_escape.h"
+#include "menus/screens/dialog_control.h"
+
+namespace zubo {
+
+ENGINE_TYPE(ScreenControl, engine::Component) {
+    type.field("screenID", &ScreenControl::screenID);
+    type.field("canvas", &ScreenControl::canvas);
+    type.field("escapeButton", &ScreenControl::escapeButton);
+    type.field("switcher", &ScreenControl::switcher);
+    type.field("OnScreenEnabled", &ScreenControl::OnScreenEnabled);
+    type.field("OnScreenDisabled", &ScreenControl::OnScreenDisabled);
+    type.operation("close", static_cast<void (ScreenControl::*)()>(&ScreenControl::close));
+    type.operation("close", static_cast<void (ScreenControl::*)(bool)>(&ScreenControl::close));
+    type.operation("hide", &ScreenControl::hide);
+    type.operation("unhide", &ScreenControl::unhide);
+    type.operation("escapePressed", &ScreenControl::escapePressed);
+    type.operation("loadLevel", &ScreenControl::loadLevel);
+}
+
+engine::Global<bool> ScreenControl::CanPauseGame{true};
+
+void ScreenControl::wake() {
+    object().keepAcrossLoads();
+}
+
+void ScreenControl::close() {
+    close(true);
+}
+
+void ScreenControl::close(bool writeHistory) {
+    switcher->showLastScreen(writeHistory);
+}
+
+void ScreenControl::hide() {
+    if (canvas->visible()) CanvasSwitcher::OnScreenDisabled().raise(this);
+    canvas->setVisible(false);
+    OnScreenDisabled.raise();
+}
+
+void ScreenControl::unhide() {
+    if (!canvas->visible()) CanvasSwitcher::OnScreenEnabled().raise(this);
+    canvas->setVisible(true);
+    OnScreenEnabled.raise();
+}
+
+void ScreenControl::escapePressed() {
+    if (escapeButton) escapeButton->invokePress();
+}
+
+void ScreenControl::loadLevel(std::string) {}
+
+void ScreenControl::showConfirmDialog(DIALOG_TYPE type, std::string caption,
+                                      std::function<void(DialogControl&)> onOk,
+                                      std::function<void(DialogControl&)> onCancel) {
+    switcher->showConfirmDialog(type, std::move(caption), std::move(onOk), std::move(onCancel));
+}
+
+} // namespace zubo

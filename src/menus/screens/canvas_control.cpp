@@ -1,0 +1,72 @@
+#include "menus/screens/canvas_control.h"
+
+#include "core/screens/canvas_switcher.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+
+namespace zubo {
+
+ENGINE_TYPE(CanvasControl, ScreenControl) {
+    type.field("defaultScreen", &CanvasControl::defaultScreen);
+    type.field("lastTimeScale", &CanvasControl::lastTimeScale);
+    type.operation("openScreen", &CanvasControl::openScreen);
+    type.operation("PauseGame", &CanvasControl::PauseGame);
+    type.operation("ShowHint", &CanvasControl::ShowHint);
+    type.operation("HideHint", &CanvasControl::HideHint);
+    type.operation("ResumeGame", &CanvasControl::ResumeGame);
+    type.operation("showQuitPrompt", &CanvasControl::showQuitPrompt);
+    type.operation("showFacebookPrompt", &CanvasControl::showFacebookPrompt);
+    type.operation("testTransition", &CanvasControl::testTransition);
+}
+
+void CanvasControl::show(CanvasSwitcher* switcher) {
+    show(switcher, defaultScreen);
+}
+
+void CanvasControl::show(CanvasSwitcher* switcher, int) {
+    this->switcher.reset(switcher);
+    canvas->setVisible(true);
+}
+
+void CanvasControl::openScreen(std::string screenID) {
+    switcher->run(switcher->showScreenDelayed(std::move(screenID), true));
+}
+
+void CanvasControl::PauseGame() {
+    pauseWith("PAUSE");
+}
+
+void CanvasControl::ShowHint() {
+    pauseWith("HINT");
+}
+
+void CanvasControl::pauseWith(const char* screen) {
+    if (!CanPauseGame) return;
+    auto& time = world().time();
+    lastTimeScale = time.timeScale;
+    time.timeScale = 0;
+    openScreen(screen);
+}
+
+void CanvasControl::HideHint() {
+    ResumeGame();
+}
+
+void CanvasControl::ResumeGame() {
+    world().time().timeScale = lastTimeScale;
+    openScreen("GAME");
+}
+
+void CanvasControl::showQuitPrompt() {
+    CanvasSwitcher::instance()->showQuitPrompt();
+}
+
+void CanvasControl::showFacebookPrompt() {
+    CanvasSwitcher::instance()->showFacebookPrompt();
+}
+
+void CanvasControl::testTransition() {
+    CanvasSwitcher::instance()->showTransition();
+}
+
+} // namespace zubo
