@@ -18,7 +18,7 @@ class DebugToolsTest : public test::CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        start();
+        start(true);
     }
     /// Lets `seconds` of real time pass before the next tap.
     void after(double seconds) { host->advance(seconds); }

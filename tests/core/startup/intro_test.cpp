@@ -15,7 +15,7 @@ class IntroTest : public test::CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        start();
+        start(true);
         world->time().timeScale = 0.5f;
         for (const char* name : {"chinese", "english", "worldwide", "tovrane", "console"})
             controller.parameters.push_back({name, engine::AnimatorParameter::Kind::Bool, 1});

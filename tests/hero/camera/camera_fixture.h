@@ -47,6 +47,8 @@ protected:
         Object& look = world->create("Renderer", o);
         auto& renderer = look.add<ZBORenderer>();
         renderer._sharedMaterial = std::make_shared<Material>();
+        // His look is not what these tests are about: no skin is put on.
+        renderer.setEnabled(false);
         auto& c = o.add<ZBOCharacterController>();
         c.trigger = &circle;
         c.zboRenderer = &renderer;
