@@ -10,6 +10,7 @@
 #include "engine/input/pointer_events.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "menus/level_menu/menu_background_mixer.h"
 #include "menus/screens/canvas_control.h"
 #include "menus/screens/dialog_control.h"
 
@@ -23,6 +24,7 @@ ENGINE_TYPE(CanvasSwitcher, engine::Component) {
     type.field("musicAudioSource", &CanvasSwitcher::musicAudioSource);
     type.field("audioMixer", &CanvasSwitcher::audioMixer);
     type.field("menuMusicClip", &CanvasSwitcher::menuMusicClip);
+    type.field("mainMenuBackground", &CanvasSwitcher::mainMenuBackground);
     type.field("main", &CanvasSwitcher::main);
     type.field("settings", &CanvasSwitcher::settings);
     type.field("mapControls", &CanvasSwitcher::mapControls);
@@ -263,6 +265,8 @@ CanvasControl* CanvasSwitcher::spawnCanvas(std::string templatePath) {
     }
     OnScreenCreation().raise(screen);
     screen->unhide();
+    if (screen->screenID == MAIN && mainMenuBackground)
+        mainMenuBackground->setScroller(screen->snapper.get());
     return screen;
 }
 
@@ -299,6 +303,7 @@ void CanvasSwitcher::closeScreen(ScreenControl* controlToClose) {
     refreshActiveCanvases();
     controlToClose->hide();
     OnScreenDestruction().raise(controlToClose);
+    if (controlToClose->screenID == MAIN && mainMenuBackground) mainMenuBackground->setScroller(nullptr);
     engine::destroy(&controlToClose->object());
 }
 

@@ -27,6 +27,7 @@ namespace zubo {
 
 class CanvasControl;
 class DialogControl;
+class MenuBackgroundMixer;
 class ScreenControl;
 class TinyTween;
 
@@ -49,6 +50,8 @@ public:
     /// Exposed parameters "musicVolume", "soundVolume", "inGameMusicVolume", "uiVolume", in decibels.
     engine::Ref<engine::AudioMixer> audioMixer;
     engine::Ref<engine::AudioClip> menuMusicClip;
+    /// The background behind the menu screens; it follows the main menu's page scroller.
+    engine::Ref<MenuBackgroundMixer> mainMenuBackground;
 
     // Screen templates, by resource path.
     std::string main, settings, mapControls, loading, game, pause, hint, winScreen, endScreen, deathScreen;
