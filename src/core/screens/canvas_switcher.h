@@ -26,6 +26,9 @@ class AudioSource;
 namespace zubo {
 
 class CanvasControl;
+class CheckpointAsset;
+class LevelAsset;
+class SceneManager;
 class DialogControl;
 class MenuBackgroundMixer;
 class ScreenControl;
@@ -106,6 +109,19 @@ public:
     DialogControl* showConfirmDialog(DIALOG_TYPE type, std::string caption, OnActionDelegate onOk,
                                      OnActionDelegate onCancel);
     void showQuitPrompt();
+    /// Asks before leaving the level for the main menu.
+    void showMainMenuPrompt();
+
+    /// Shows "LOADING", loads the level (from the checkpoint's part when given) and starts its game.
+    void loadLevel(LevelAsset* level, CheckpointAsset* checkpoint);
+    engine::Routine loadLevelRoutine(engine::Ref<LevelAsset> level, engine::Ref<CheckpointAsset> checkpoint);
+    /// The level load's handler for the new root.
+    static void levelLoaded(SceneManager* lvl);
+    static engine::Routine LevelLoadedCoroutine(engine::Ref<SceneManager> lvl);
+    /// Unloads the level and shows "MAIN".
+    void unloadLevel();
+    void showMainMenu();
+    static engine::Routine unloadLevelDelayed();
     void showFacebookPrompt();
 
     /// Writes the current slot's volumes to the mixer (the settings screens call it after a change).
