@@ -3,13 +3,9 @@
 #include "core/hosts/coroutiner.h"
 #include "core/save/save_manager.h"
 #include "core/scene/scene_manager.h"
+#include "core/screens/canvas_switcher.h"
 #include "engine/host/host.h"
 #include "engine/scene/world.h"
-
-#if __has_include("core/screens/canvas_switcher.h")
-#include "core/screens/canvas_switcher.h"
-#define ZUBO_HAS_CANVAS_SWITCHER 1
-#endif
 
 namespace zubo {
 
@@ -39,7 +35,6 @@ void ButtonDebugMode::Click() {
 }
 
 engine::Routine ButtonDebugMode::showHiddenLevels() {
-#ifdef ZUBO_HAS_CANVAS_SWITCHER
     CanvasSwitcher::showHiddenLevels = true;
     CanvasSwitcher* switcher = CanvasSwitcher::instance();
     if (SceneManager::inGame()) {
@@ -49,9 +44,6 @@ engine::Routine ButtonDebugMode::showHiddenLevels() {
     switcher->closeAll();
     co_await engine::endOfFrame();
     CanvasSwitcher::instance()->showScreenEx(std::string(CanvasSwitcher::MAIN), true);
-#else
-    co_return;
-#endif
 }
 
 } // namespace zubo

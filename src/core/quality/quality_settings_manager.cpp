@@ -1,16 +1,12 @@
 #include "core/quality/quality_settings_manager.h"
 
 #include "core/save/save_manager.h"
+#include "core/screens/canvas_switcher.h"
 #include "engine/base/log.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
-
-#if __has_include("core/screens/canvas_switcher.h")
-#include "core/screens/canvas_switcher.h"
-#define ZUBO_HAS_CANVAS_SWITCHER 1
-#endif
 
 namespace zubo {
 namespace {
@@ -49,14 +45,6 @@ QualityState stateFor(GraphicsSettings detail) {
         break;
     }
     return QualityState::CUSTOM;
-}
-
-bool gameScreenShowing() {
-#ifdef ZUBO_HAS_CANVAS_SWITCHER
-    return CanvasSwitcher::isGame();
-#else
-    return false;
-#endif
 }
 
 /// The presets turn vertical sync on and every effect off but, above LOW, the lowest antialiasing.
@@ -145,7 +133,7 @@ int QualitySettingsManager::antialiasing() {
 void QualitySettingsManager::setAntialiasing(int level) {
     SaveManager::setAntialiasing(level);
     // In the game the switcher applies it at the next level load, pause or resume.
-    if (!gameScreenShowing()) UpdateAntialiasing(SaveManager::antialiasing());
+    if (!CanvasSwitcher::isGame()) UpdateAntialiasing(SaveManager::antialiasing());
     onAntialiasingChanged->raise(level);
 }
 

@@ -1,12 +1,8 @@
 #include "core/startup/intro_logos_animation_controller.h"
 
 #include "core/quality/quality_settings_manager.h"
-#include "core/startup/splash_screen_manager.h"
-
-#if __has_include("core/screens/canvas_switcher.h")
 #include "core/screens/canvas_switcher.h"
-#define ZUBO_HAS_CANVAS_SWITCHER 1
-#endif
+#include "core/startup/splash_screen_manager.h"
 
 namespace zubo {
 namespace {
@@ -45,9 +41,7 @@ void IntroLogosAnimationController::frame() {
     if (!m_Ended || m_WasDone) return;
     m_WasDone = true;
     m_InitManager->init();
-#ifdef ZUBO_HAS_CANVAS_SWITCHER
     CanvasSwitcher::instance()->showScreenNow(std::string(CanvasSwitcher::MAIN), true);
-#endif
 }
 
 } // namespace zubo

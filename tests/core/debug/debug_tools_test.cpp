@@ -5,6 +5,8 @@
 #include "core/debug/test_gui.h"
 #include "core/debug/test_scale_change.h"
 #include "core/save/save_manager.h"
+#include "core/scene/scene_manager.h"
+#include "core/screens/flow_fixture.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/widgets.h"
 
@@ -20,12 +22,17 @@ protected:
         CoreFixture::SetUp();
         start(true);
     }
+};
+
+/// The taps rebuild the menu through the small screen switcher.
+class DebugTapsTest : public flow_test::FlowTest {
+protected:
     /// Lets `seconds` of real time pass before the next tap.
     void after(double seconds) { host->advance(seconds); }
 };
 
-TEST_F(DebugToolsTest, AnUnbrokenSeriesOfSixTapsSwitchesDebugModeOnForGood) {
-    auto& button = world->create("Logo").add<ButtonDebugMode>();
+TEST_F(DebugTapsTest, AnUnbrokenSeriesOfSixTapsSwitchesDebugModeOnForGood) {
+    auto& button = world.create("Logo").add<ButtonDebugMode>();
     after(5);
     for (int tap = 1; tap <= 5; ++tap) {
         button.Click();
@@ -42,8 +49,8 @@ TEST_F(DebugToolsTest, AnUnbrokenSeriesOfSixTapsSwitchesDebugModeOnForGood) {
     EXPECT_EQ(button.lastTime, lastTime) << "a tap while it is on does nothing";
 }
 
-TEST_F(DebugToolsTest, APauseOfTheTapDurationRestartsTheCount) {
-    auto& button = world->create("Logo").add<ButtonDebugMode>();
+TEST_F(DebugTapsTest, APauseOfTheTapDurationRestartsTheCount) {
+    auto& button = world.create("Logo").add<ButtonDebugMode>();
     after(5);
     for (int tap = 1; tap <= 5; ++tap) {
         button.Click();
@@ -56,7 +63,30 @@ TEST_F(DebugToolsTest, APauseOfTheTapDurationRestartsTheCount) {
     EXPECT_FALSE(SaveManager::debugMode());
 }
 
-TEST_F(DebugToolsTest, TheDebugLabelFollowsTheFlagAndTheLoadedLevel) {
+TEST_F(DebugTapsTest, SwitchingOnRebuildsTheMenuAFrameLaterButInALevelOnlyClosesTheTopScreen) {
+    auto& button = world.create("Logo").add<ButtonDebugMode>();
+    button.tapCount = 1;
+    switcher().showScreenNow("MAIN", true);
+    switcher().showScreenEx("SETTINGS", true);
+    after(5);
+    button.Click();
+    after(0.5);
+    button.Click();
+    EXPECT_TRUE(CanvasSwitcher::showHiddenLevels.get());
+    EXPECT_TRUE(stack().empty());
+    frame();
+    EXPECT_EQ(stack(), std::vector<std::string>{"MAIN"});
+
+    SaveManager::setDebugMode(false);
+    SceneManager::_inGame = true;
+    switcher().showScreenNow("GAME", true);
+    switcher().showScreenEx("PAUSE", true);
+    after(0.5);
+    button.Click();
+    EXPECT_EQ(stack(), std::vector<std::string>{"GAME"});
+}
+
+TEST_F(DebugToolsTest, TheDebugRootFollowsTheFlagAndTheLabelKeepsItsTextWithoutALevel) {
     engine::Object& canvas = world->create("Canvas");
     engine::Object& root = world->create("Debug", canvas);
     auto& label = world->create("Label", root).add<engine::Text>();
