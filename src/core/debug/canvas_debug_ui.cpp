@@ -1,14 +1,10 @@
 #include "core/debug/canvas_debug_ui.h"
 
 #include "core/catalogue/level_asset.h"
+#include "core/level/checkpoint.h"
 #include "core/save/save_manager.h"
 #include "core/scene/scene_manager.h"
 #include "engine/scene/object.h"
-
-#if __has_include("core/scene/checkpoint.h")
-#include "core/scene/checkpoint.h"
-#define ZUBO_HAS_CHECKPOINT 1
-#endif
 
 namespace zubo {
 
@@ -29,9 +25,7 @@ void CanvasDebugUI::frame() {
 }
 
 std::string CanvasDebugUI::checkpointName() {
-#ifdef ZUBO_HAS_CHECKPOINT
     if (Checkpoint* checkpoint = SceneManager::respawnCheckpoint()) return checkpoint->object().name();
-#endif
     return {};
 }
 

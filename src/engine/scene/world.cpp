@@ -281,9 +281,13 @@ void World::markForDestruction(Component& c) {
 }
 
 void World::runDestroyHooks(Object& o) {
-    // Children first, as a parent's destroy hook may still look at what it owned.
-    for (Object* child : o.children_)
-        runDestroyHooks(*child);
+    // Disable parent first, as a deactivation would, while everything below still stands; then destroy
+    // children first, as a parent's destroy hook may still look at what it owned.
+    runDisableHooks(o);
+    runDestroyOnlyHooks(o);
+}
+
+void World::runDisableHooks(Object& o) {
     for (auto& c : o.components_) {
         c->stopAllRoutines();
         c->cancelInvoke();
@@ -292,6 +296,15 @@ void World::runDestroyHooks(Object& o) {
             unregisterHooks(*c);
             guarded(*c, "disable", [&] { c->disable(); });
         }
+    }
+    for (Object* child : o.children_)
+        runDisableHooks(*child);
+}
+
+void World::runDestroyOnlyHooks(Object& o) {
+    for (Object* child : o.children_)
+        runDestroyOnlyHooks(*child);
+    for (auto& c : o.components_) {
         if (c->awake_) guarded(*c, "destroy", [&] { c->destroy(); });
         c->markDestroyed();
     }

@@ -150,6 +150,8 @@ private:
     void destroyNow(Object& o);
     void destroyNow(Component& c);
     void runDestroyHooks(Object& o);
+    void runDisableHooks(Object& o);
+    void runDestroyOnlyHooks(Object& o);
     void detach(Object& o);
     void freeObject(Object& o);
     void compactHooks();

@@ -203,6 +203,8 @@ engine::Routine LevelCheckpointsScreen::LoadThumbnails() {
 
 void LevelCheckpointsScreen::UnloadThumbnails() {
     for (const auto& checkpoint : checkpoints) {
+        // Buttons go with the page; at its destruction some may already be gone.
+        if (!checkpoint || !checkpoint->image || !checkpoint->circle) continue;
         checkpoint->image->setSprite(nullptr);
         checkpoint->circle->setSprite(nullptr);
         checkpoint->image->setEnabled(false);
