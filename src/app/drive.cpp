@@ -42,8 +42,6 @@ int checkContent(const DriveOptions& o) {
     auto resources = std::make_shared<engine::Resources>(o.content);
     engine::World world({resources, makeTestHost(o)});
     installModules(world, o, false);
-    // Pictures are read by path like any other resource; they are only drawn later.
-    engine::registerRenderAssets(*resources);
     for (const std::string& file : filesUnder(o.content, "scenes", ".json")) {
         std::string name = withoutExtension(file.substr(std::string("scenes/").size()));
         world.loadScene(name);
@@ -52,9 +50,15 @@ int checkContent(const DriveOptions& o) {
         std::string path = withoutExtension(file.substr(std::string("Resources/").size()));
         auto value = resources->readValue(file);
         if (!value) continue;
-        if (value->find("type"))
-            resources->load(path, engine::Type::of<engine::Asset>());
-        else if (engine::Object* o2 = world.instantiate(path))
+        if (const engine::Value* type = value->find("type")) {
+            // Loaded as the class it names: asked for as a plain asset, the sound and picture loaders would
+            // claim it. A "type" that is a field (a checkpoint's kind) is checked through what refers to it.
+            if (!type->isString()) continue;
+            if (const engine::Type* named = engine::Type::find(type->asString()))
+                resources->load(path, *named);
+            else
+                resources->report({file, "type", "unknown record type \"" + type->asString() + "\""});
+        } else if (engine::Object* o2 = world.instantiate(path))
             engine::destroy(o2);
     }
     world.frame(1.0 / 60);

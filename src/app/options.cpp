@@ -8,6 +8,7 @@
 #include "engine/content/resources.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/texture.h"
 #include "engine/ui/layout.h"
 
 #include <CLI/CLI.hpp>
@@ -90,6 +91,8 @@ std::shared_ptr<engine::FakeHost> makeTestHost(const DriveOptions& o) {
 
 void installModules(engine::World& world, const DriveOptions&, bool) {
     engine::Resources* resources = world.hasResources() ? &world.resources() : nullptr;
+    // Pictures are read and measured without a GL context, so a world that never draws still checks them.
+    if (resources) engine::registerRenderAssets(*resources);
     world.addModule(typeid(engine::Localisation), std::make_unique<engine::Localisation>(resources));
     engine::installPhysics(world);
     engine::installInput(world);

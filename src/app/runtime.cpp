@@ -21,7 +21,6 @@ namespace {
 
 /// Longest frame the game simulates: after a stall it goes on from where it was rather than racing.
 constexpr double maxFrameSeconds = 0.25;
-constexpr double targetFrameSeconds = 1.0 / 60.0;
 
 std::atomic<bool> terminationAsked{false};
 
@@ -83,7 +82,6 @@ bool Runtime::start(std::string& error) {
     glm::ivec2 drawable = window_->drawableSize();
     installModules(*world_, o, true);
     engine::installGraphics(*world_, drawable.x, drawable.y);
-    engine::registerRenderAssets(*resources);
     auto& input = engine::input();
     input.setScreen(drawable, window_->pixelScale(), window_->dpi());
     world_->module<engine::Graphics>().setDpi(window_->dpi());
@@ -124,11 +122,20 @@ void Runtime::runInteractive() {
         last = now;
         world_->frame(dt);
         window_->swap();
-        // Without vertical sync the frame rate would run free: pace it.
+        applyPacing();
+        // Without vertical sync the frame rate would run free: hold it to the game's target.
         double spent = host.realtime() - now;
-        if (!window_->vsync() && spent < targetFrameSeconds)
-            std::this_thread::sleep_for(std::chrono::duration<double>(targetFrameSeconds - spent));
+        int target = host.targetFrameRate();
+        if (!window_->vsync() && target > 0 && spent < 1.0 / target)
+            std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / target - spent));
     }
+}
+
+void Runtime::applyPacing() {
+    int asked = world_->host().vsyncCount();
+    if (asked == appliedVsyncCount_) return;
+    appliedVsyncCount_ = asked;
+    window_->setVsync(asked > 0);
 }
 
 void Runtime::step(double seconds) {

@@ -56,6 +56,8 @@ public:
 private:
     void step(double seconds);
     void handleEvent(const SDL_Event& e);
+    /// Hands the vertical sync the game asked the host for to the window, when it changed.
+    void applyPacing();
 
     RuntimeSettings settings_;
     std::unique_ptr<engine::Window> window_;
@@ -63,6 +65,7 @@ private:
     int virtualPad_ = -1;
     void* padJoystick_ = nullptr;
     bool drawNextFrame_ = false;
+    int appliedVsyncCount_ = -1;
 };
 
 } // namespace app

@@ -3,8 +3,10 @@
 // scene, the heroes, the game type, the respawn checkpoint, the spawning flag and the cross-cutting input and
 // spawn events.
 
+#include "core/catalogue/game_links.h"
 #include "engine/base/event.h"
 #include "engine/base/global.h"
+#include "engine/base/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 
@@ -24,7 +26,8 @@ enum class DEATH_TYPE;
 
 class SceneManager : public engine::Component {
 public:
-    enum class GameType { STANDARD = 0, CHALLENGE = 1 };
+    /// One enum with the catalogue's links, so the records see the same game type.
+    using GameType = zubo::GameType;
 
     using OnInputDelegate = engine::Event<ZBOCharacterController*, ZBOInput*>;
     using OnSpawnDelegate = engine::Event<ZBOCharacterController*, Checkpoint*>;
@@ -55,6 +58,16 @@ public:
     static engine::Global<AddSceneDelegate> OnAddSceneHandler;
     static engine::Global<RemoveSceneDelegate> OnRemoveSceneHandler;
 
+    /// The level record, read from `levelPath` on first use.
+    LevelAsset* Level();
+    bool isFirstSpawnEnabled() const { return m_FirstSpawnEnabled; }
+    void registerCheckpoint(Checkpoint* checkpoint);
+    /// Takes a checkpoint out of `_checkpoints` (it is being destroyed).
+    void unregisterCheckpoint(Checkpoint* checkpoint);
+
+    void wake() override;
+    void destroy() override;
+
     static SceneManager* loadedScene();
     static bool inGame() { return _inGame; }
     static CheckpointAsset* respawnCheckpointAsset();
@@ -79,11 +92,45 @@ public:
     /// The registered heroes (as components); null before the first `AddPlayer`.
     static const std::vector<engine::Ref<engine::Component>>* GetPlayers();
 
+    // Loading and unloading level scenes, additively.
+    /// Loads the level's scene, or the part the checkpoint lies in; null when the level has no scene name.
+    static std::shared_ptr<engine::AsyncOperation> LoadSceneAsync(LevelAsset* levelAsset,
+                                                                  CheckpointAsset* checkpointAsset);
+    /// Loads the level after the loaded one, or the main-menu record; null when the loaded level is not in
+    /// the catalogue.
+    static std::shared_ptr<engine::AsyncOperation> LoadNextSceneAsync();
+    static void LoadScene(LevelAsset* levelAsset, CheckpointAsset* checkpointAsset);
+    /// Unloads the level of the last registered root.
+    static void UnloadScene();
+    static void UnloadScene(SceneManager* scene);
+    static void UnloadScene(LevelAsset* levelAsset);
+
     /// The roots in registration order; null before the first registration.
     static const std::vector<engine::Ref<SceneManager>>* registeredScenes();
     static void setLoadedScene(SceneManager* scene);
 
+    // Spawning.
+    /// The loaded scene's checkpoint to respawn at, or null with a logged error.
+    static Checkpoint* respawnCheckpoint();
+    /// The loaded scene's checkpoint with that record, or null.
+    static Checkpoint* GetCheckpoint(CheckpointAsset* checkpointAsset);
+    /// Starts the game of the loaded scene: the hero is placed at the respawn checkpoint and the iris opens.
+    static void StartGame();
+    static engine::Routine StartGameInternal();
+    static engine::Routine CoroutineSpawn(ZBOCharacterController* character, bool firstSpawn);
+    /// Places the hero with the iris, outside the level start.
+    static void Spawn(ZBOCharacterController* character);
+    /// Starts a death of that kind; dropped while a spawn or another death is under way.
+    static void Respawn(ZBOCharacterController* character, DEATH_TYPE type);
+    static void RespawnImmediate(ZBOCharacterController* character);
+    static void RespawnImmediate();
+    static void RespawnInternal(ZBOCharacterController* character);
+    static void RespawnAllCharacters();
+    static void PuzzleCompleted();
+    static void RestartChallenge();
+
 private:
+    void removeAsDuplicate();
     static void addPlayer(engine::Component* player);
     static void removePlayer(engine::Component* player);
     static engine::Component* firstPlayer();

@@ -16,7 +16,7 @@ using Scenes = std::optional<std::vector<engine::Ref<SceneManager>>>;
 engine::Global<Players> players;
 engine::Global<Scenes> scenes;
 engine::Global<engine::Ref<SceneManager>> loaded;
-engine::Global<CheckpointAsset*> respawnCheckpoint{nullptr};
+engine::Global<CheckpointAsset*> respawnRecord{nullptr};
 engine::Global<SceneManager::OnInputDelegate> inputEnabled;
 engine::Global<SceneManager::OnInputDelegate> inputDisabled;
 engine::Global<SceneManager::OnSpawnDelegate> firstSpawn;
@@ -50,10 +50,10 @@ void SceneManager::setLoadedScene(SceneManager* scene) {
 }
 
 CheckpointAsset* SceneManager::respawnCheckpointAsset() {
-    return respawnCheckpoint;
+    return respawnRecord;
 }
 void SceneManager::setRespawnCheckpointAsset(CheckpointAsset* checkpoint) {
-    respawnCheckpoint = checkpoint;
+    respawnRecord = checkpoint;
 }
 
 void SceneManager::AddScene(SceneManager* scene) {
@@ -65,6 +65,15 @@ void SceneManager::AddScene(SceneManager* scene) {
 void SceneManager::RemoveScene(SceneManager* scene) {
     if (!scenes->has_value()) return;
     std::erase_if(**scenes, [&](const engine::Ref<SceneManager>& r) { return r.get() == scene; });
+}
+
+SceneManager* SceneManager::GetScene(LevelAsset* level) {
+    if (!scenes->has_value()) return nullptr;
+    auto& list = **scenes;
+    std::erase_if(list, [](const engine::Ref<SceneManager>& r) { return !r; });
+    for (auto& r : list)
+        if (r->level.get() == level) return r.get();
+    return nullptr;
 }
 
 const std::vector<engine::Ref<SceneManager>>* SceneManager::registeredScenes() {

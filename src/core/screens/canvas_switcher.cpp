@@ -1,6 +1,10 @@
 #include "core/screens/canvas_switcher.h"
 
+#include "core/catalogue/checkpoint_asset.h"
+#include "core/catalogue/level_asset.h"
+#include "core/hosts/coroutiner.h"
 #include "core/save/save_manager.h"
+#include "core/scene/scene_manager.h"
 #include "core/screens/screen_control.h"
 #include "core/tween/tiny_tween.h"
 #include "engine/audio/audio.h"
@@ -10,6 +14,7 @@
 #include "engine/input/pointer_events.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "menus/level_menu/menu_background_mixer.h"
 #include "menus/screens/canvas_control.h"
 #include "menus/screens/dialog_control.h"
 
@@ -23,6 +28,7 @@ ENGINE_TYPE(CanvasSwitcher, engine::Component) {
     type.field("musicAudioSource", &CanvasSwitcher::musicAudioSource);
     type.field("audioMixer", &CanvasSwitcher::audioMixer);
     type.field("menuMusicClip", &CanvasSwitcher::menuMusicClip);
+    type.field("mainMenuBackground", &CanvasSwitcher::mainMenuBackground);
     type.field("main", &CanvasSwitcher::main);
     type.field("settings", &CanvasSwitcher::settings);
     type.field("mapControls", &CanvasSwitcher::mapControls);
@@ -45,6 +51,9 @@ ENGINE_TYPE(CanvasSwitcher, engine::Component) {
     type.operation("closeScreen", &CanvasSwitcher::closeScreen);
     type.operation("showQuitPrompt", &CanvasSwitcher::showQuitPrompt);
     type.operation("showFacebookPrompt", &CanvasSwitcher::showFacebookPrompt);
+    type.operation("showMainMenuPrompt", &CanvasSwitcher::showMainMenuPrompt);
+    type.operation("unloadLevel", &CanvasSwitcher::unloadLevel);
+    type.operation("showMainMenu", &CanvasSwitcher::showMainMenu);
     type.operation("UpdateAudioMixer", &CanvasSwitcher::UpdateAudioMixer);
     type.operation("SwitchToMenuMusic", &CanvasSwitcher::SwitchToMenuMusic);
     type.operation("DelayedStartMusic", &CanvasSwitcher::DelayedStartMusic);
@@ -263,6 +272,8 @@ CanvasControl* CanvasSwitcher::spawnCanvas(std::string templatePath) {
     }
     OnScreenCreation().raise(screen);
     screen->unhide();
+    if (screen->screenID == MAIN && mainMenuBackground)
+        mainMenuBackground->setScroller(screen->snapper.get());
     return screen;
 }
 
@@ -299,6 +310,7 @@ void CanvasSwitcher::closeScreen(ScreenControl* controlToClose) {
     refreshActiveCanvases();
     controlToClose->hide();
     OnScreenDestruction().raise(controlToClose);
+    if (controlToClose->screenID == MAIN && mainMenuBackground) mainMenuBackground->setScroller(nullptr);
     engine::destroy(&controlToClose->object());
 }
 
@@ -343,6 +355,77 @@ void CanvasSwitcher::showFacebookPrompt() {
     engine::Ref<CanvasSwitcher> self(this);
     showDialog(facebookDialog, DIALOG_TYPE::OK_CANCEL, engine::translate("UI/FACEBOOK/INFO"), {},
                [self](DialogControl&) { self->showCurrentScreen(false); });
+}
+
+void CanvasSwitcher::showMainMenuPrompt() {
+    engine::Ref<CanvasSwitcher> self(this);
+    bool challenge = SceneManager::gameType.get() == SceneManager::GameType::CHALLENGE;
+    showConfirmDialog(
+        DIALOG_TYPE::OK_CANCEL,
+        engine::translate(challenge ? "UI/MENU/ARE_YOU_SURE_CHALLENGE" : "UI/MENU/ARE_YOU_SURE"),
+        [](DialogControl&) {
+            if (SceneManager::gameType.get() == SceneManager::GameType::CHALLENGE)
+                SceneManager::ResetLastLoadedScene();
+            // With the history empty, the box's own return to the current screen shows nothing.
+            ResetHistory();
+            Coroutiner::Add(unloadLevelDelayed());
+        },
+        [self](DialogControl&) { self->showCurrentScreen(false); });
+}
+
+// Levels ------------------------------------------------------------------------------------------------
+
+void CanvasSwitcher::loadLevel(LevelAsset* level, CheckpointAsset* checkpoint) {
+    closeAll();
+    run(showScreenDelayed(std::string(LOADING), true));
+    run(loadLevelRoutine(engine::Ref<LevelAsset>(level), engine::Ref<CheckpointAsset>(checkpoint)));
+}
+
+engine::Routine CanvasSwitcher::loadLevelRoutine(engine::Ref<LevelAsset> level,
+                                                 engine::Ref<CheckpointAsset> checkpoint) {
+    co_await engine::endOfFrame();
+    SceneManager::OnAddSceneHandler = SceneManager::AddSceneDelegate(&CanvasSwitcher::levelLoaded);
+    std::shared_ptr<engine::AsyncOperation> load =
+        level ? SceneManager::LoadSceneAsync(level.get(), checkpoint.get()) : nullptr;
+    if (load) co_await engine::until([load] { return load->done(); });
+    if (load && load->succeeded) co_return;
+    // Nothing will register: rather than leave "LOADING" up for good, go back to the menu.
+    engine::log::error("the level \"{}\" could not be loaded", level ? level->levelSceneName : "");
+    SceneManager::OnAddSceneHandler = SceneManager::AddSceneDelegate{};
+    showScreen(std::string(MAIN), true);
+}
+
+void CanvasSwitcher::levelLoaded(SceneManager* lvl) {
+    lvl->debugGame = false;
+    Coroutiner::Add(LevelLoadedCoroutine(engine::Ref<SceneManager>(lvl)));
+}
+
+engine::Routine CanvasSwitcher::LevelLoadedCoroutine(engine::Ref<SceneManager> /*lvl*/) {
+    co_await engine::endOfFrame();
+    CanvasSwitcher& switcher = *instance();
+    switcher.closeAll();
+    switcher.DelayedStartMusic(false);
+    switcher.showScreen(std::string(GAME), true);
+    SceneManager::StartGame();
+    SceneManager::OnAddSceneHandler = SceneManager::AddSceneDelegate{};
+}
+
+void CanvasSwitcher::unloadLevel() {
+    Coroutiner::Add(unloadLevelDelayed());
+}
+
+void CanvasSwitcher::showMainMenu() {
+    if (SceneManager::gameType.get() == SceneManager::GameType::CHALLENGE)
+        SceneManager::ResetLastLoadedScene();
+    Coroutiner::Add(unloadLevelDelayed());
+}
+
+engine::Routine CanvasSwitcher::unloadLevelDelayed() {
+    instance()->closeAll();
+    co_await engine::endOfFrame();
+    SceneManager::UnloadScene();
+    co_await engine::endOfFrame();
+    instance()->showScreen(std::string(MAIN), true);
 }
 
 // Sound and pointers ------------------------------------------------------------------------------------

@@ -26,7 +26,11 @@ class AudioSource;
 namespace zubo {
 
 class CanvasControl;
+class CheckpointAsset;
+class LevelAsset;
+class SceneManager;
 class DialogControl;
+class MenuBackgroundMixer;
 class ScreenControl;
 class TinyTween;
 
@@ -49,6 +53,8 @@ public:
     /// Exposed parameters "musicVolume", "soundVolume", "inGameMusicVolume", "uiVolume", in decibels.
     engine::Ref<engine::AudioMixer> audioMixer;
     engine::Ref<engine::AudioClip> menuMusicClip;
+    /// The background behind the menu screens; it follows the main menu's page scroller.
+    engine::Ref<MenuBackgroundMixer> mainMenuBackground;
 
     // Screen templates, by resource path.
     std::string main, settings, mapControls, loading, game, pause, hint, winScreen, endScreen, deathScreen;
@@ -103,6 +109,19 @@ public:
     DialogControl* showConfirmDialog(DIALOG_TYPE type, std::string caption, OnActionDelegate onOk,
                                      OnActionDelegate onCancel);
     void showQuitPrompt();
+    /// Asks before leaving the level for the main menu.
+    void showMainMenuPrompt();
+
+    /// Shows "LOADING", loads the level (from the checkpoint's part when given) and starts its game.
+    void loadLevel(LevelAsset* level, CheckpointAsset* checkpoint);
+    engine::Routine loadLevelRoutine(engine::Ref<LevelAsset> level, engine::Ref<CheckpointAsset> checkpoint);
+    /// The level load's handler for the new root.
+    static void levelLoaded(SceneManager* lvl);
+    static engine::Routine LevelLoadedCoroutine(engine::Ref<SceneManager> lvl);
+    /// Unloads the level and shows "MAIN".
+    void unloadLevel();
+    void showMainMenu();
+    static engine::Routine unloadLevelDelayed();
     void showFacebookPrompt();
 
     /// Writes the current slot's volumes to the mixer (the settings screens call it after a change).

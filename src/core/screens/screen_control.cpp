@@ -20,7 +20,7 @@ ENGINE_TYPE(ScreenControl, engine::Component) {
     type.operation("hide", &ScreenControl::hide);
     type.operation("unhide", &ScreenControl::unhide);
     type.operation("escapePressed", &ScreenControl::escapePressed);
-    type.operation("loadLevel", &ScreenControl::loadLevel);
+    type.operation("loadLevel", static_cast<void (ScreenControl::*)(std::string)>(&ScreenControl::loadLevel));
 }
 
 engine::Global<bool> ScreenControl::CanPauseGame{true};
@@ -54,6 +54,10 @@ void ScreenControl::escapePressed() {
 }
 
 void ScreenControl::loadLevel(std::string) {}
+
+void ScreenControl::loadLevel(LevelAsset* level, CheckpointAsset* checkpoint) {
+    switcher->loadLevel(level, checkpoint);
+}
 
 void ScreenControl::showConfirmDialog(DIALOG_TYPE type, std::string caption,
                                       std::function<void(DialogControl&)> onOk,

@@ -18,6 +18,8 @@ class Canvas;
 namespace zubo {
 
 class ButtonEscape;
+class CheckpointAsset;
+class LevelAsset;
 class CanvasSwitcher;
 class DialogControl;
 
@@ -52,6 +54,8 @@ public:
     virtual void escapePressed();
     /// Screens that load a level by name override this; the base ignores it.
     virtual void loadLevel(std::string lName);
+    /// Loads a level through the switcher, from the checkpoint when one is given.
+    virtual void loadLevel(LevelAsset* level, CheckpointAsset* checkpoint);
 
     /// Opens the switcher's confirmation box over every screen.
     void showConfirmDialog(DIALOG_TYPE type, std::string caption, std::function<void(DialogControl&)> onOk,

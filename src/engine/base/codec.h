@@ -168,13 +168,21 @@ template <class T> struct Codec<std::vector<T>> {
         if (!v.isList()) return c.error("expected a list");
         out.clear();
         out.resize(v.asList().size());
-        for (size_t i = 0; i < out.size(); ++i)
-            Codec<T>::read(v.asList()[i], out[i], c);
+        for (size_t i = 0; i < out.size(); ++i) {
+            if constexpr (std::is_same_v<T, bool>) {
+                // A list of bools hands out proxies, not references.
+                bool item = false;
+                Codec<bool>::read(v.asList()[i], item, c);
+                out[i] = item;
+            } else {
+                Codec<T>::read(v.asList()[i], out[i], c);
+            }
+        }
     }
     static Value write(const std::vector<T>& list, SaveContext& c) {
         ValueList l;
         l.reserve(list.size());
-        for (auto& e : list)
+        for (const auto& e : list)
             l.push_back(Codec<T>::write(e, c));
         return l;
     }

@@ -4,6 +4,7 @@
 #include "engine/content/builder.h"
 #include "engine/content/json.h"
 #include "engine/content/layers.h"
+#include "engine/content/pack_check.h"
 #include "engine/scene/world.h"
 
 #include <physfs.h>
@@ -97,6 +98,9 @@ Resources::Resources(std::filesystem::path contentFolder) : folder_(std::move(co
 
 Resources::~Resources() {
     assets_.clear();
+    // The search path is process-wide: an archive left mounted would stay in it, under this mount point.
+    for (auto& pack : packs_)
+        PHYSFS_unmount(pack.c_str());
     if (folder_.empty() || mount_.empty()) return;
     auto& readers = folderReaders();
     auto it = readers.find(folder_.string());
@@ -106,12 +110,17 @@ Resources::~Resources() {
 }
 
 bool Resources::mountPack(const std::filesystem::path& archive) {
+    if (std::string fault = checkPack(archive); !fault.empty()) {
+        log::error("cannot read the content pack {}: it {}", archive.string(), fault);
+        return false;
+    }
     if (mount_.empty()) mount_ = nextMountPoint();
     if (!PHYSFS_mount(archive.c_str(), mount_.c_str(), 1)) {
         log::error("cannot read the content pack {}: {}", archive.string(),
                    PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
         return false;
     }
+    packs_.push_back(archive);
     return true;
 }
 

@@ -40,7 +40,7 @@ public:
     explicit Resources(std::filesystem::path contentFolder);
     ~Resources();
 
-    /// Mounts an archive; false (and a logged error) when it cannot be read.
+    /// Mounts an archive; false (and a logged error) when it cannot be read or fails `checkPack`.
     bool mountPack(const std::filesystem::path& archive);
 
     /// Raw bytes of a content file ("art/zubo.svg"); empty with a logged error when absent or refused.
@@ -90,6 +90,7 @@ private:
     Reflected* loadRecord(std::string_view path, const Type& type);
     std::string mount_; ///< where the folder is mounted in the virtual file system
     std::filesystem::path folder_;
+    std::vector<std::filesystem::path> packs_; ///< unmounted with the resources
     std::vector<std::pair<const Type*, Loader>> loaders_;
     int loadDepth_ = 0;
     std::vector<Asset*> awaitingLoaded_;

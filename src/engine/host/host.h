@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +29,13 @@ enum class Platform : uint32_t {
     Console = 1u << 13,
 };
 
+/// A display mode: its size in pixels and how often it refreshes.
+struct Resolution {
+    int width = 0, height = 0;
+    int refreshRate = 0; ///< Hz; 0 when the system does not say
+    bool operator==(const Resolution&) const = default;
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -46,8 +54,23 @@ public:
     virtual int systemMemoryMB() const { return 8192; }
     virtual bool internetReachable() const { return false; }
 
+    // Frame pacing and the display. The game asks; the program's loop applies the pacing to the window
+    // before each frame.
+    /// Frames a second the loop aims for when vertical sync does not hold it back; 0 or less runs free.
+    void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    int targetFrameRate() const { return targetFrameRate_; }
+    /// Display refreshes between shown frames: 0 is no vertical sync, 1 waits for every refresh.
+    void setVsyncCount(int count) { vsyncCount_ = count < 0 ? 0 : count; }
+    int vsyncCount() const { return vsyncCount_; }
+    /// The display's modes, as the system lists them (largest first on SDL); never empty.
+    virtual std::vector<Resolution> resolutions() const { return {currentResolution()}; }
+    /// The mode the display runs in now (the desktop's, not the window's size).
+    virtual Resolution currentResolution() const { return {1280, 720, 60}; }
+
 private:
     std::mt19937 random_{12345};
+    int targetFrameRate_ = 60;
+    int vsyncCount_ = 1;
 };
 
 /// A host for tests and the drive tool: a clock that moves only with the frames it is told of.
@@ -63,12 +86,21 @@ public:
     void setPlatform(Platform p) { platform_ = p; }
     const std::filesystem::path& dataFolder() const override { return folder_; }
     PreferenceStore& preferences() override;
+    std::vector<Resolution> resolutions() const override { return resolutions_; }
+    Resolution currentResolution() const override { return current_; }
+    /// The display a test pretends to have; the current mode need not be one of the list.
+    void setDisplay(std::vector<Resolution> modes, Resolution current) {
+        resolutions_ = std::move(modes);
+        current_ = current;
+    }
 
 private:
     double now_ = 0;
     LocalDate date_;
     Platform platform_ = Platform::LinuxPlayer;
     std::filesystem::path folder_;
+    Resolution current_{1280, 720, 60};
+    std::vector<Resolution> resolutions_{current_};
     bool ownsFolder_ = false;
     std::unique_ptr<PreferenceStore> preferences_;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/host/preference_store.h"
 
-#include <SDL2/SDL_timer.h>
+#include <SDL2/SDL.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -48,6 +48,35 @@ int SystemHost::systemMemoryMB() const {
     long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
     if (pages <= 0 || pageSize <= 0) return Host::systemMemoryMB();
     return int((long long)pages * pageSize / (1024 * 1024));
+}
+
+namespace {
+
+/// The display the window opens on.
+constexpr int firstDisplay = 0;
+
+Resolution resolutionOf(const SDL_DisplayMode& mode) {
+    return {mode.w, mode.h, mode.refresh_rate};
+}
+
+} // namespace
+
+std::vector<Resolution> SystemHost::resolutions() const {
+    int count = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetNumDisplayModes(firstDisplay) : 0;
+    std::vector<Resolution> modes;
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(firstDisplay, i, &mode) == 0) modes.push_back(resolutionOf(mode));
+    }
+    if (modes.empty()) return Host::resolutions();
+    return modes;
+}
+
+Resolution SystemHost::currentResolution() const {
+    SDL_DisplayMode mode;
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(firstDisplay, &mode) == 0)
+        return resolutionOf(mode);
+    return Host::currentResolution();
 }
 
 } // namespace engine

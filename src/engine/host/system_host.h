@@ -22,6 +22,9 @@ public:
     const std::filesystem::path& dataFolder() const override { return folder_; }
     PreferenceStore& preferences() override { return *preferences_; }
     int systemMemoryMB() const override;
+    /// From the first display's modes; the host's defaults while video is not started.
+    std::vector<Resolution> resolutions() const override;
+    Resolution currentResolution() const override;
 
     /// Where the game keeps its data when not told otherwise; empty when the environment gives no home.
     static std::filesystem::path defaultDataFolder();

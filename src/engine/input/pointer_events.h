@@ -43,6 +43,19 @@ struct PointerEvent {
 };
 using PointerPtr = std::shared_ptr<PointerEvent>;
 
+/// Pointer events pass through scene events (a touch on a world object raises one with its pointer); content
+/// cannot write one, only bind to events that carry it.
+template <> struct Codec<PointerPtr> {
+    static std::string label() { return "pointer event"; }
+    static void read(const Value&, PointerPtr&, LoadContext& c) { c.error("a pointer event is not content"); }
+    static Value write(const PointerPtr&, SaveContext&) { return {}; }
+    static bool accepts(const Value& v) {
+        return v.kind() == Value::Kind::Any && v.asAny().type() == typeid(PointerPtr);
+    }
+    static PointerPtr fromArgument(const Value& v) { return std::any_cast<PointerPtr>(v.asAny()); }
+    static Value toArgument(const PointerPtr& p) { return Value::any(p); }
+};
+
 /// Components implement the events they want.
 class PointerListener {
 public:

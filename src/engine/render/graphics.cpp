@@ -694,6 +694,10 @@ void Graphics::setMultisampling(int samples) {
     samples_ = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 0;
 }
 
+const Camera* Graphics::currentCamera() const {
+    return impl_->camera_;
+}
+
 void Graphics::drawLine(glm::vec3 a, glm::vec3 b, glm::vec4 colour) {
     if (impl_->camera_) {
         const glm::vec3 p[] = {a, b};

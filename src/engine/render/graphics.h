@@ -37,6 +37,9 @@ public:
     void setMultisampling(int samples);
     int multisampling() const { return samples_; }
 
+    /// The camera whose pass is drawing now; null outside camera passes.
+    const Camera* currentCamera() const;
+
     // Immediate drawing, in world space of the camera drawing now, or over the screen.
     void drawLine(glm::vec3 a, glm::vec3 b, glm::vec4 colour);
     void drawTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 colour);

@@ -33,7 +33,8 @@ public:
     float planeDistance = 10;
     /// Higher draws later (on top); up to 32767.
     int sortingOrder = 0;
-    /// Reference resolution of the scaler, and how width and height weigh (0 width, 1 height).
+    /// Reference resolution of the scaler, and how width and height weigh (0 width, 1 height). A reference
+    /// of zero size keeps one canvas unit to the screen pixel.
     glm::vec2 referenceResolution{1920, 1080};
     float matchWidthOrHeight = 0.5f;
     /// Canvas units per picture unit: an image's natural size is its picture's size times this.

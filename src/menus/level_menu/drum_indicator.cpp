@@ -1,8 +1,8 @@
 #include "menus/level_menu/drum_indicator.h"
 
-#include "engine/input/input.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
+#include "hero/input/player_input.h"
 #include "menus/level_menu/level_button.h"
 #include "menus/scroller/drum_scroller.h"
 
@@ -65,14 +65,13 @@ float DrumIndicator::alphaOf(size_t i, size_t n, float position) {
 }
 
 void DrumIndicator::frame() {
-    auto* input = world().findModule<engine::Input>();
-    if (!input) return;
+    engine::Input& input = PlayerInput::Get();
     DrumScroller& s = *scroller;
     int i = s.currentIndex();
-    if (input->down("Previous Tab")) {
+    if (input.down(PlayerInput::PreviousTab)) {
         if (i == 0) return;
         --i;
-    } else if (input->down("Next Tab")) {
+    } else if (input.down(PlayerInput::NextTab)) {
         if (i >= int(buttons.size()) - 1) return;
         ++i;
     } else {

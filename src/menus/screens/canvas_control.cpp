@@ -3,11 +3,15 @@
 #include "core/screens/canvas_switcher.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "menus/scroller/drum_scroller.h"
 
 namespace zubo {
 
 ENGINE_TYPE(CanvasControl, ScreenControl) {
+    type.field("onScrolledToCanvas", &CanvasControl::onScrolledToCanvas);
+    type.field("snapper", &CanvasControl::snapper);
     type.field("defaultScreen", &CanvasControl::defaultScreen);
+    type.field("enabledScreenScroll", &CanvasControl::enabledScreenScroll);
     type.field("lastTimeScale", &CanvasControl::lastTimeScale);
     type.operation("openScreen", &CanvasControl::openScreen);
     type.operation("PauseGame", &CanvasControl::PauseGame);
@@ -23,9 +27,17 @@ void CanvasControl::show(CanvasSwitcher* switcher) {
     show(switcher, defaultScreen);
 }
 
-void CanvasControl::show(CanvasSwitcher* switcher, int) {
+void CanvasControl::show(CanvasSwitcher* switcher, int page) {
     this->switcher.reset(switcher);
     canvas->setVisible(true);
+    if (enabledScreenScroll) run(scrollToCanvas(page));
+}
+
+engine::Routine CanvasControl::scrollToCanvas(int page) {
+    if (!snapper) co_return;
+    co_await engine::endOfFrame();
+    snapper->ScrollTo(page, true);
+    onScrolledToCanvas.raise(page);
 }
 
 void CanvasControl::openScreen(std::string screenID) {

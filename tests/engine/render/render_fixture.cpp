@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/render/render_fixture.h"
 
 #include "engine/render/camera.h"
@@ -30,6 +31,8 @@ void RenderTest::SetUp() {
     world = std::make_unique<World>(worldOptions);
     glm::ivec2 drawable = window.drawableSize();
     installGraphics(*world, drawable.x, drawable.y);
+    // Templates name their sounds; a silent mixer lets them load without a sound card.
+    installAudio(*world, AudioOutput::Silent);
     graphics = &world->module<Graphics>();
 }
 

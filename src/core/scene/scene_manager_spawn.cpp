@@ -1,0 +1,242 @@
+// The spawn half of SceneManager: starting the game, placing the hero, deaths and the challenge restart.
+
+#include "core/catalogue/checkpoint_asset.h"
+#include "core/catalogue/game_asset.h"
+#include "core/catalogue/level_asset.h"
+#include "core/hosts/coroutiner.h"
+#include "core/level/checkpoint.h"
+#include "core/save/save_manager.h"
+#include "core/scene/scene_manager.h"
+#include "core/screens/canvas_switcher.h"
+#include "core/screens/screen_control.h"
+#include "engine/base/log.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "hero/animation/zbo_animation_controller.h"
+#include "hero/controller/zbo_character_controller.h"
+
+namespace zubo {
+
+namespace {
+
+constexpr float spawnIrisSeconds = 0.5f;
+constexpr float challengeIrisSeconds = 1;
+/// Without a spawn point the ground is looked for along this ray below the checkpoint.
+constexpr float groundRayRaise = 0.25f;
+constexpr float groundRayLength = 5;
+constexpr const char* heroTemplate = "MainCharacter";
+
+/// What runs when the iris now opening has opened; taken by whoever comes first, the iris or a death.
+engine::Global<std::function<void()>> pendingIrisOpened;
+
+void runPendingIrisOpened() {
+    std::function<void()> opened = std::move(pendingIrisOpened.get());
+    pendingIrisOpened = std::function<void()>{};
+    if (opened) opened();
+}
+
+engine::Routine irisTimer(float seconds) {
+    co_await engine::realSeconds(seconds);
+    runPendingIrisOpened();
+}
+
+/// Opens the iris on the hero; `opened` runs once it has, or first thing when a death comes sooner.
+void openIris(ZBOCharacterController& /*hero*/, float seconds, std::function<void()> opened) {
+    pendingIrisOpened = std::move(opened);
+    Coroutiner::Add(irisTimer(seconds));
+}
+
+/// The iris runs on real time, so it closes while the game is frozen.
+engine::Routine closeIrisThen(float seconds, std::function<void()> closed) {
+    co_await engine::realSeconds(seconds);
+    closed();
+}
+
+glm::vec2 spawnPosition(Checkpoint& checkpoint, ZBOCharacterController& hero) {
+    if (engine::Object* spot = checkpoint.spawnPoint.get()) return spot->transform().position2D();
+    glm::vec2 at = checkpoint.object().transform().position2D();
+    auto* physics = engine::world().findModule<engine::Physics>();
+    if (!physics) return at;
+    engine::RaycastHit hit =
+        physics->raycast(at + glm::vec2(0, groundRayRaise), {0, -1}, groundRayLength, hero.platformMask);
+    return hit ? hit.point : at;
+}
+
+SceneManager* firstActiveRoot() {
+    return engine::world().find<SceneManager>();
+}
+
+} // namespace
+
+// Checkpoints ------------------------------------------------------------------------------------------
+
+Checkpoint* SceneManager::respawnCheckpoint() {
+    SceneManager* scene = loadedScene();
+    if (!scene) {
+        engine::log::error("Loaded Scene cannot be null!");
+        return nullptr;
+    }
+    std::vector<Checkpoint*> registered;
+    for (auto& c : scene->_checkpoints)
+        if (c) registered.push_back(c.get());
+    if (registered.empty()) {
+        engine::log::error("No Checkpoint in scene!");
+        return nullptr;
+    }
+    CheckpointAsset* wanted = respawnCheckpointAsset();
+    for (Checkpoint* c : registered) {
+        CheckpointAsset* record = c->CheckpointAsset();
+        if (!record) continue;
+        if (wanted ? record == wanted : record->type == CheckpointType::BEGINNING) return c;
+    }
+    if (wanted)
+        engine::log::warning("Checkpoint not found, taking first");
+    else
+        engine::log::warning("No Checkpoint is set as beginning, taking first");
+    return registered.front();
+}
+
+Checkpoint* SceneManager::GetCheckpoint(CheckpointAsset* checkpointAsset) {
+    SceneManager* scene = loadedScene();
+    if (!scene || !checkpointAsset) return nullptr;
+    for (auto& c : scene->_checkpoints)
+        if (c && c->CheckpointAsset() == checkpointAsset) return c.get();
+    return nullptr;
+}
+
+// Starting the game ------------------------------------------------------------------------------------
+
+void SceneManager::StartGame() {
+    if (!loadedScene()) {
+        engine::log::warning("Cannot start game before scene was properly loaded!");
+        return;
+    }
+    Coroutiner::Add(StartGameInternal());
+}
+
+engine::Routine SceneManager::StartGameInternal() {
+    _inGame = true;
+    if (_spawning) co_await engine::nextFrame();
+    _spawning = true;
+
+    SceneManager& root = *loadedScene();
+    ZBOCharacterController* hero = root.characterController.get();
+    if (!hero) {
+        engine::Object* made = engine::world().instantiate(heroTemplate, &root.object());
+        hero = made->component<ZBOCharacterController>();
+    }
+    AddPlayer(hero);
+    hero->object().setActive(false);
+    hero->InitCharacter();
+    // The level's objects wake now, checkpoints included.
+    root.object().setActive(true);
+    Coroutiner::Add(CoroutineSpawn(hero, true));
+}
+
+engine::Routine SceneManager::CoroutineSpawn(ZBOCharacterController* character, bool firstSpawn) {
+    engine::Ref<ZBOCharacterController> hero(character);
+    co_await engine::endOfFrame();
+
+    engine::Time& time = engine::world().time();
+    float timeScale = time.timeScale;
+    time.timeScale = 0;
+    // No pause while the iris opens: its end would restore the time scale behind the pause screen.
+    ScreenControl::CanPauseGame = false;
+    RespawnInternal(hero.get());
+    hero->object().setActive(true);
+
+    co_await engine::endOfFrame();
+
+    openIris(*hero, spawnIrisSeconds, [hero, timeScale, firstSpawn] {
+        engine::world().time().timeScale = timeScale;
+        _spawning = false;
+        ScreenControl::CanPauseGame = true;
+        if (!firstSpawn) return;
+        Checkpoint* at = respawnCheckpoint();
+        OnFirstSpawn().raise(hero.get(), at);
+        if (SceneManager* root = firstActiveRoot()) root->m_FirstSpawnEnabled = true;
+    });
+    hero->zboAnimationController->WakeUp();
+}
+
+void SceneManager::Spawn(ZBOCharacterController* character) {
+    if (_spawning) return;
+    _spawning = true;
+    engine::Time& time = engine::world().time();
+    float timeScale = time.timeScale;
+    time.timeScale = 0;
+    ScreenControl::CanPauseGame = false;
+    RespawnInternal(character);
+    openIris(*character, spawnIrisSeconds, [timeScale] {
+        engine::world().time().timeScale = timeScale;
+        _spawning = false;
+        ScreenControl::CanPauseGame = true;
+    });
+}
+
+// Placing the hero -------------------------------------------------------------------------------------
+
+void SceneManager::RespawnInternal(ZBOCharacterController* character) {
+    _spawning = false;
+    if (!character) {
+        engine::log::warning("Character is null! Cannot respawn!");
+        return;
+    }
+    character->DisableAllTriggers();
+    character->ResetJump();
+    character->ResetVelocity();
+    character->ResetRotation();
+    Checkpoint* checkpoint = respawnCheckpoint();
+    if (!checkpoint) return;
+    character->Teleport(spawnPosition(*checkpoint, *character));
+    character->RespawnTime();
+    character->zboAnimationController->WakeUp();
+    character->EnableAllTriggers();
+    checkpoint->onRespawn().raise(checkpoint);
+}
+
+void SceneManager::Respawn(ZBOCharacterController* character, DEATH_TYPE type) {
+    if (_spawning) return;
+    // A death while an iris opens: what that iris would have done on opening comes first, so the hero's
+    // normal state (input, time scale) is the one the death keeps.
+    runPendingIrisOpened();
+    _spawning = true;
+    character->zboAnimationController->Die(type);
+}
+
+void SceneManager::RespawnImmediate(ZBOCharacterController* character) {
+    RespawnInternal(character);
+}
+
+void SceneManager::RespawnImmediate() {
+    RespawnInternal(GetPlayer());
+}
+
+void SceneManager::RespawnAllCharacters() {
+    if (_spawning) return;
+    _spawning = true;
+    for (ZBOCharacterController* hero : engine::world().findAll<ZBOCharacterController>())
+        RespawnInternal(hero);
+    _spawning = false;
+}
+
+void SceneManager::PuzzleCompleted() {
+    if (ZBOCharacterController* hero = GetPlayer()) hero->zboAnimationController->Idle(IDLE_TYPE::BACKFLIP);
+}
+
+// The challenge restart --------------------------------------------------------------------------------
+
+void SceneManager::RestartChallenge() {
+    SaveManager::Save();
+    ScreenControl::CanPauseGame = false;
+    ZBOCharacterController& hero = *GetPlayer();
+    hero.EnablePlayerInput(false);
+    hero.zboAnimationController->cinematic = true;
+    Coroutiner::Add(closeIrisThen(challengeIrisSeconds, [] {
+        ScreenControl::CanPauseGame = true;
+        CanvasSwitcher::instance()->loadLevel(GameAsset::Instance()->levels.front().get(), nullptr);
+    }));
+}
+
+} // namespace zubo

@@ -1,0 +1,53 @@
+#include "core/startup/intro_logos_animation_controller.h"
+
+#include "core/quality/quality_settings_manager.h"
+#include "core/startup/splash_screen_manager.h"
+
+#if __has_include("core/screens/canvas_switcher.h")
+#include "core/screens/canvas_switcher.h"
+#define ZUBO_HAS_CANVAS_SWITCHER 1
+#endif
+
+namespace zubo {
+namespace {
+
+constexpr const char* LOGO_SEQUENCES[] = {"chinese", "english", "worldwide", "tovrane", "console"};
+
+} // namespace
+
+ENGINE_TYPE(IntroLogosAnimationController, engine::Component) {
+    type.field("m_Animator", &IntroLogosAnimationController::m_Animator);
+    type.field("m_InitManager", &IntroLogosAnimationController::m_InitManager);
+    type.field("m_Ended", &IntroLogosAnimationController::m_Ended);
+    type.field("m_WasDone", &IntroLogosAnimationController::m_WasDone);
+    type.operation("onEnd", &IntroLogosAnimationController::onEnd);
+}
+
+void IntroLogosAnimationController::wake() {
+    // The quality manager is made by the start-up, so it tells the first visit of the run from a later one.
+    if (!QualitySettingsManager::WasInited()) {
+        for (const char* sequence : LOGO_SEQUENCES)
+            m_Animator->setBool(sequence, false);
+    } else if (!m_WasDone) {
+        m_Ended = true;
+    }
+}
+
+void IntroLogosAnimationController::start() {
+    m_Animator->setBool(PLAYED_SEQUENCE, true);
+}
+
+void IntroLogosAnimationController::onEnd() {
+    if (!m_WasDone) m_Ended = true;
+}
+
+void IntroLogosAnimationController::frame() {
+    if (!m_Ended || m_WasDone) return;
+    m_WasDone = true;
+    m_InitManager->init();
+#ifdef ZUBO_HAS_CANVAS_SWITCHER
+    CanvasSwitcher::instance()->showScreenNow(std::string(CanvasSwitcher::MAIN), true);
+#endif
+}
+
+} // namespace zubo
