@@ -101,8 +101,8 @@ struct Animator::Impl {
             }
     }
 
-    /// "DeathBehaviour" is the first component of that type on the animator's object, "DeathBehaviour#2"
-    /// the second, as the content files number them, so two states can carry differently set hooks.
+    /// "Chime" is the first component of that type on the animator's object, "Chime#2" the second, as the
+    /// content files number them, so two states can carry differently set hooks of one type.
     StateHook* findHook(std::string_view name) const {
         std::string_view typeName = name;
         int wanted = 1;

@@ -10,6 +10,7 @@
 #include <physfs.h>
 
 #include <atomic>
+#include <map>
 
 namespace engine {
 namespace {
@@ -23,6 +24,13 @@ void ensurePhysfs() {
                        PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
         started = true;
     }
+}
+
+/// How many Resources read each folder: the file system mounts a folder once, wherever it was first put, so
+/// a second reader of it shares that mount and the last one to go takes it down.
+std::map<std::string, int>& folderReaders() {
+    static std::map<std::string, int> readers;
+    return readers;
 }
 
 std::string nextMountPoint() {
@@ -69,13 +77,19 @@ std::string ContentError::text() const {
 Resources::Resources(std::filesystem::path contentFolder) : folder_(std::move(contentFolder)) {
     ensurePhysfs();
     if (folder_.empty()) return;
-    mount_ = nextMountPoint();
-    if (!PHYSFS_mount(folder_.c_str(), mount_.c_str(), 1)) {
-        log::error("cannot read the content folder {}: {}", folder_.string(),
-                   PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
-        mount_.clear();
-        return;
+    if (const char* shared = PHYSFS_getMountPoint(folder_.c_str())) {
+        mount_ = shared;
+        if (!mount_.empty() && mount_.back() == '/') mount_.pop_back();
+    } else {
+        mount_ = nextMountPoint();
+        if (!PHYSFS_mount(folder_.c_str(), mount_.c_str(), 1)) {
+            log::error("cannot read the content folder {}: {}", folder_.string(),
+                       PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+            mount_.clear();
+            return;
+        }
     }
+    ++folderReaders()[folder_.string()];
     if (auto project = readValue("project.json"))
         if (const Value* layers = project->find("layers"); layers && layers->isMembers())
             for (auto& [name, number] : layers->asMembers())
@@ -84,10 +98,15 @@ Resources::Resources(std::filesystem::path contentFolder) : folder_(std::move(co
 
 Resources::~Resources() {
     assets_.clear();
-    if (!folder_.empty() && !mount_.empty()) PHYSFS_unmount(folder_.c_str());
     // The search path is process-wide: an archive left mounted would stay in it, under this mount point.
     for (auto& pack : packs_)
         PHYSFS_unmount(pack.c_str());
+    if (folder_.empty() || mount_.empty()) return;
+    auto& readers = folderReaders();
+    auto it = readers.find(folder_.string());
+    if (it != readers.end() && --it->second > 0) return;
+    if (it != readers.end()) readers.erase(it);
+    PHYSFS_unmount(folder_.c_str());
 }
 
 bool Resources::mountPack(const std::filesystem::path& archive) {
@@ -183,8 +202,10 @@ Reflected* Resources::load(std::string_view path, const Type& type) {
     if (path.empty()) return nullptr;
     bool found = false;
     if (Reflected* r = cached(path, type, found); found) return r;
+    // A loader of a narrower type (sounds, when any asset will do) is not asked for what is a record file.
+    const bool record = exists("Resources/" + resourcePathOf(path) + ".json");
     for (auto& [t, loader] : loaders_)
-        if (type.isA(*t) || t->isA(type)) {
+        if (type.isA(*t) || (t->isA(type) && !record)) {
             auto made = loader(*this, path);
             if (!made) return nullptr;
             Reflected* r = made.get();
