@@ -195,7 +195,7 @@ void Physics::animate() {
             continue;
         if (bi.movedByCode) continue; // that pose wins
         BodyPose between{bi.previous.position + (bi.current.position - bi.previous.position) * alpha,
-                     mathf::lerpUnclamped(bi.previous.angle, bi.current.angle, alpha)};
+                         mathf::lerpUnclamped(bi.previous.angle, bi.current.angle, alpha)};
         s.show(*b, between);
         bi.showingInBetween = true;
         s.anyInBetween = any = true;

@@ -30,8 +30,8 @@ struct Body::Impl {
     b2Body* body = nullptr;
     std::vector<Collider*> colliders;
     uint64_t syncedVersion = 0; ///< the transform's version when body and transform last agreed
-    BodyPose previous, current;     ///< the last two steps, for drawing in between
-    BodyPose shown;                 ///< what the transform was last given
+    BodyPose previous, current; ///< the last two steps, for drawing in between
+    BodyPose shown;             ///< what the transform was last given
     bool showingInBetween = false;
     std::optional<glm::vec2> moveTarget;
     std::optional<float> rotateTarget; ///< radians

@@ -1,5 +1,5 @@
-#include "engine/audio/audio.h"
 #include "engine/render/render_fixture.h"
+#include "engine/audio/audio.h"
 
 #include "engine/render/camera.h"
 

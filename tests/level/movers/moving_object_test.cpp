@@ -50,7 +50,7 @@ TEST_F(MovingObjectTest, RepeatPathWrapsOnlyAgainstTheDirectionOfTravel) {
     EXPECT_EQ(repeated, 1);
 
     mover->speed = -1.5f; // backward: falling progress is travel, not a wrap
-    world.runFrames(5); // from 0.25 units along back to 0.125
+    world.runFrames(5);   // from 0.25 units along back to 0.125
     EXPECT_EQ(repeated, 1);
     world.runFrames(20); // past the start, round to the end
     EXPECT_EQ(repeated, 2);

@@ -47,7 +47,8 @@ protected:
 };
 
 TEST_F(EventLogicTest, CounterFiresOnceAtTheLimitUntilReset) {
-    auto* counter = load<Counter>(R"("Counter": {"m_onComplete": [{"target": "/Listener", "call": "Listener.Hit",
+    auto* counter =
+        load<Counter>(R"("Counter": {"m_onComplete": [{"target": "/Listener", "call": "Listener.Hit",
         "arg": "full"}]})");
     counter->Increment();
     counter->Increment();
