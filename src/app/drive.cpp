@@ -1,6 +1,8 @@
 #include "app/drive.h"
 
 #include "app/options.h"
+#include "app/runtime.h"
+#include "core/screens/canvas_switcher.h"
 #include "engine/base/log.h"
 #include "engine/content/resources.h"
 #include "engine/host/host.h"
@@ -121,6 +123,54 @@ int listTypes(const DriveOptions& o, bool unusedOnly) {
     return 0;
 }
 
+/// Frames until `done` holds, at most `seconds` of the fake clock; false when it never did.
+bool playUntil(Runtime& runtime, double seconds, const std::function<bool()>& done) {
+    for (long i = long(seconds * runtime.fps()); i >= 0; --i) {
+        if (done()) return true;
+        runtime.frame();
+    }
+    return false;
+}
+
+/// Starts the game, loads the level of that scene at that checkpoint and takes a picture once Zubo is in.
+int levelShot(const DriveOptions& o, const std::string& scene, int checkpoint, const std::string& out) {
+    RuntimeSettings settings;
+    settings.options = o;
+    settings.realClock = false;
+    settings.visible = false;
+    settings.draw = false;
+    Runtime runtime(settings);
+    std::string error;
+    if (!runtime.start(error)) {
+        fmt::print(stderr, "zubotale-drive: {}\n", error);
+        return 1;
+    }
+    constexpr double limitSeconds = 60;
+    const std::string main(zubo::CanvasSwitcher::MAIN);
+    if (!playUntil(runtime, limitSeconds,
+                   [&] { return zubo::CanvasSwitcher::currentScreen.get() == main; })) {
+        fmt::print(stderr, "zubotale-drive: the main menu never came\n");
+        return 1;
+    }
+    if (!startLevel(scene, checkpoint, error)) {
+        fmt::print(stderr, "zubotale-drive: {}\n", error);
+        return 1;
+    }
+    if (!playUntil(runtime, limitSeconds, heroSpawned)) {
+        fmt::print(stderr, "zubotale-drive: Zubo never spawned in \"{}\"\n", scene);
+        return 1;
+    }
+    if (!runtime.shot(out, error)) {
+        fmt::print(stderr, "zubotale-drive: {}\n", error);
+        return 1;
+    }
+    if (int errors = engine::log::errorCount()) {
+        fmt::print(stderr, "zubotale-drive: {} errors logged\n", errors);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int runDrive(int argc, char** argv) {
@@ -143,6 +193,13 @@ int runDrive(int argc, char** argv) {
     run->add_flag("--render", render, "draw every frame");
     run->add_flag("--window", window, "play in a real window in real time");
     common(run);
+    std::string shotScene, shotFile;
+    int shotCheckpoint = 0;
+    auto* shot = cli.add_subcommand("shot", "start a level at a checkpoint and take a picture");
+    shot->add_option("scene", shotScene, "the level's scene")->required();
+    shot->add_option("checkpoint", shotCheckpoint, "the checkpoint, from 0")->required();
+    shot->add_option("out", shotFile, "the picture, PNG")->required();
+    common(shot);
 
     try {
         cli.parse(argc, argv);
@@ -153,6 +210,7 @@ int runDrive(int argc, char** argv) {
     if (check->parsed()) return checkContent(o);
     if (types->parsed()) return listTypes(o, unused);
     if (run->parsed()) return runScript(o, script, render, window);
+    if (shot->parsed()) return levelShot(o, shotScene, shotCheckpoint, shotFile);
     return 1;
 }
 

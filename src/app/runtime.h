@@ -49,6 +49,9 @@ public:
     void padConnect(bool connected) override;
     void padButton(const std::string& button, bool down) override;
     void padAxis(const std::string& axis, float value) override;
+    bool startLevel(const std::string& scene, int checkpoint, std::string& error) override {
+        return app::startLevel(scene, checkpoint, error);
+    }
 
     /// Conditions a script may wait on: the engine's and the game's.
     ScriptConditions conditions() const;

@@ -259,6 +259,14 @@ private:
             if (!need(2)) return false;
             return target_.shot(w[1], error);
         }
+        if (verb == "level") {
+            float checkpoint;
+            if (!need(3) || !parseNumber(w[2], checkpoint))
+                return error.empty() ? (error = "level SCENE CHECKPOINT", false) : false;
+            if (!target_.startLevel(w[1], int(checkpoint), error)) return false;
+            frames(1);
+            return true;
+        }
         if (verb == "log") {
             std::string text;
             for (size_t i = 1; i < w.size(); ++i)

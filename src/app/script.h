@@ -11,6 +11,8 @@
 //   until CONDITION... [within 20s]  wait until it holds (fails after the limit, 60 s by default)
 //   expect CONDITION...             fail unless it holds now
 //   shot FILE.png                   a picture of the screen
+//   level SCENE CHECKPOINT          loads the level of that scene at that checkpoint (from 0), as the level
+//                                   menu would; `until spawned` then waits for Zubo
 //   log TEXT
 // Conditions are registered by name (see ScriptConditions); "not" before one inverts it.
 
@@ -37,6 +39,11 @@ public:
     virtual void padConnect(bool connected) = 0;
     virtual void padButton(const std::string& button, bool down) = 0;
     virtual void padAxis(const std::string& axis, float value) = 0;
+    /// Asks for the level of that scene at that checkpoint; false with a message when there is none.
+    virtual bool startLevel(const std::string& scene, int checkpoint, std::string& error) {
+        (void)scene, (void)checkpoint;
+        return error = "no levels here", false;
+    }
 };
 
 /// Named conditions: each takes the words after its name and says whether it holds, or sets `error` when
@@ -61,6 +68,11 @@ struct ScriptResult {
 
 /// The game's own conditions (`screen ID`, `hero near X Y`...), registered by the program.
 void addGameConditions(ScriptConditions& conditions);
+/// A hero is registered in the running game, placed, and the iris has opened on him.
+bool heroSpawned();
+/// Has the screen switcher load the catalogue's level that plays that scene, at that checkpoint (from 0);
+/// false with a message when there is no such level or checkpoint.
+bool startLevel(const std::string& scene, int checkpoint, std::string& error);
 
 ScriptResult playScript(const std::string& text, ScriptTarget& target, const ScriptConditions& conditions);
 

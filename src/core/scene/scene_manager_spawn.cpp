@@ -14,6 +14,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "hero/animation/zbo_animation_controller.h"
+#include "hero/camera/camera_controller.h"
 #include "hero/controller/zbo_character_controller.h"
 
 namespace zubo {
@@ -41,10 +42,14 @@ engine::Routine irisTimer(float seconds) {
     runPendingIrisOpened();
 }
 
-/// Opens the iris on the hero; `opened` runs once it has, or first thing when a death comes sooner.
-void openIris(ZBOCharacterController& /*hero*/, float seconds, std::function<void()> opened) {
+/// Opens the iris on the hero; `opened` runs once it has, or first thing when a death comes sooner. A scene
+/// without a camera rig has no iris to show: only its time passes.
+void openIris(ZBOCharacterController& hero, float seconds, std::function<void()> opened) {
     pendingIrisOpened = std::move(opened);
-    Coroutiner::Add(irisTimer(seconds));
+    if (CameraController::instance())
+        CameraController::ShowTransition(false, seconds, &hero.object(), [] { runPendingIrisOpened(); });
+    else
+        Coroutiner::Add(irisTimer(seconds));
 }
 
 /// The iris runs on real time, so it closes while the game is frozen.
