@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace zubo {
 namespace {
 
@@ -76,7 +79,13 @@ TEST_F(DLCManagerTest, ASuccessfulDownloadMarksTheKeyAndMountsThePack) {
     download({0.5f, DownloadStatus::ANDROID_DOWNLOAD_STATUS_FINISHED});
     world.frame(1.0 / 60);
     EXPECT_FLOAT_EQ(DLCManager::GetDownloadPercent(), 0.5f);
-    ASSERT_TRUE(world.runUntil([&] { return loader->packLoaded(); }, 600));
+    // The pack is copied on the library's own thread, in real time: give a busy machine a few seconds.
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return loader->packLoaded();
+        },
+        2000));
     EXPECT_EQ(preferences().getInt(DLCManager::CHECK_DOWNLOAD_KEY), 1);
     EXPECT_EQ(DLCManager::GetDownloadPercent(), 1);
     EXPECT_TRUE(resources->exists("text/pack.txt"));
