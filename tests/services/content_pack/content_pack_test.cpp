@@ -102,7 +102,13 @@ TEST_F(DLCManagerTest, AFailedDownloadRemovesTheKey) {
 TEST_F(DLCManagerTest, ABrokenPackLoadsNothingAndTheGameGoesOn) {
     library->file = "absolute.zip";
     download({DownloadStatus::ANDROID_DOWNLOAD_STATUS_FINISHED});
-    world.runFrames(60);
+    // The copy runs on the library's own thread, in real time.
+    world.runUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return log.contains("points outside it");
+        },
+        2000);
     EXPECT_FALSE(loader->packLoaded());
     EXPECT_EQ(DLCManager::GetDownloadPercent(), 0);
     EXPECT_TRUE(log.contains("points outside it"));
