@@ -195,6 +195,8 @@ void SceneManager::RespawnInternal(ZBOCharacterController* character) {
     Checkpoint* checkpoint = respawnCheckpoint();
     if (!checkpoint) return;
     character->Teleport(spawnPosition(*checkpoint, *character));
+    // The camera is on him at once, not gliding over from where he was.
+    if (CameraController::instance()) CameraController::ForceUpdate();
     character->RespawnTime();
     character->zboAnimationController->WakeUp();
     character->EnableAllTriggers();
