@@ -1,6 +1,8 @@
 #include "../scene/level_fixture.h"
 
 #include "core/level/level_end.h"
+#include "core/save/level_data.h"
+#include "core/save/save_manager.h"
 #include "engine/ui/widgets.h"
 
 #include <algorithm>
@@ -113,6 +115,18 @@ TEST_F(LevelEndTest, TheNextLevelLoadsUnderLoadingAndAfterTheLastComesTheEndScre
     EXPECT_TRUE(stack().empty());
     EXPECT_EQ(SceneManager::loadedScene()->Level(), world.resources().load<zubo::LevelAsset>("Levels/Split"));
     EXPECT_FALSE(SceneManager::OnAddSceneHandler.get());
+}
+
+TEST_F(LevelEndTest, UnlockingAddsEveryCheckpointOfEveryLevelAndReturnsToTheMenu) {
+    auto& menu = world.create("Menu").add<zubo::UnlockCheckpointsMenu>();
+    menu.UnlockHiddenLevels();
+    frames(3);
+    zubo::LevelData* meadow = zubo::SaveManager::GetLevel("level-meadow");
+    ASSERT_NE(meadow, nullptr);
+    EXPECT_NE(meadow->GetLevelStageData("cp-meadow-1"), nullptr);
+    EXPECT_FALSE(meadow->completed);
+    EXPECT_TRUE(zubo::CanvasSwitcher::showHiddenLevels);
+    EXPECT_EQ(stack(), std::vector<std::string>{"MAIN"});
 }
 
 } // namespace
