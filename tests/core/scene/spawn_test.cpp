@@ -1,5 +1,7 @@
 #include "level_fixture.h"
 
+#include "hero/camera/black_cam.h"
+
 #include <algorithm>
 
 namespace flow_test {
@@ -68,6 +70,36 @@ TEST_F(SpawnTest, WithoutAGameCameraTheIrisIsSkippedWithAnError) {
     EXPECT_EQ(timeScale(), 1);
     EXPECT_FALSE(SceneManager::_spawning);
     EXPECT_EQ(firstSpawns.size(), 1u);
+}
+
+TEST_F(SpawnTest, TheChallengeRestartClosesTheIrisOverASecondThenLoadsTheFirstLevel) {
+    switcher();
+    zubo::BlackCam::Create();
+    start();
+    frames(40, 0.02);
+    zubo::BlackCam::setVisible(false);
+    SceneManager::RestartChallenge();
+    EXPECT_FALSE(zubo::ScreenControl::CanPauseGame);
+    EXPECT_TRUE(hero->zboAnimationController->cinematic);
+    frames(45, 0.02);
+    EXPECT_FALSE(zubo::ScreenControl::CanPauseGame);
+    EXPECT_FALSE(zubo::BlackCam::visible());
+    frames(6, 0.02);
+    EXPECT_TRUE(zubo::ScreenControl::CanPauseGame);
+    EXPECT_TRUE(zubo::BlackCam::visible());
+    for (int i = 0; i < 10; ++i) {
+        frame();
+        if (ZBOCharacterController* next = SceneManager::GetPlayer()) dress(*next);
+    }
+    // The first level loaded anew.
+    ASSERT_NE(SceneManager::loadedScene(), nullptr);
+    EXPECT_NE(SceneManager::loadedScene(), root);
+    EXPECT_EQ(SceneManager::lastLoadedSceneUID(), "level-meadow");
+    EXPECT_EQ(stack(), std::vector<std::string>{"GAME"});
+    // The level came back without a camera of its own.
+    for (const std::string& e : errors)
+        EXPECT_EQ(e, "no camera controller is registered");
+    errors.clear();
 }
 
 } // namespace
