@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "hero/animation/zbo_animation_controller.h"
 #include "hero/controller/zbo_character_controller.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace zubo {
 
@@ -98,6 +99,7 @@ void Checkpoint::triggerEnter(engine::Collider& other) {
             hero->zboAnimationController->piss = true;
         moveRespawnForward();
         if (!_visited) unlock();
+        if (!_tracked) track();
     }
     m_onEnter.raise(this);
 }
@@ -124,6 +126,21 @@ void Checkpoint::unlock() {
     SaveManager::Save();
     m_onTrigger.raise(this);
     m_onUnlock.raise(this);
+}
+
+} // namespace zubo
+
+namespace zubo {
+
+void Checkpoint::track() {
+    int minutes = AnalyticsManager::GetMinutesFromSeconds(float(world().time().realtimeSinceStartup));
+    std::string levelName = SceneManager::loadedScene()->Level()->name();
+    AnalyticsManager::CompletedCheckpoint(levelName, CheckpointAsset()->name(),
+                                          minutes - AnalyticsManager::lastCheckpointTime(),
+                                          AnalyticsManager::deaths());
+    AnalyticsManager::ClearDeaths();
+    AnalyticsManager::WriteCheckpointTime();
+    _tracked = true;
 }
 
 } // namespace zubo

@@ -55,6 +55,8 @@ public:
 private:
     void moveRespawnForward();
     void unlock();
+    /// Reports the time and deaths since the last checkpoint, once a level load.
+    void track();
     engine::ListenerId firstSpawnListener{};
 };
 

@@ -10,12 +10,15 @@
 #include "core/screens/canvas_switcher.h"
 #include "core/screens/screen_control.h"
 #include "engine/base/log.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "hero/animation/zbo_animation_controller.h"
+#include "hero/camera/black_cam.h"
 #include "hero/camera/camera_controller.h"
 #include "hero/controller/zbo_character_controller.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace zubo {
 
@@ -37,25 +40,36 @@ void runPendingIrisOpened() {
     if (opened) opened();
 }
 
-engine::Routine irisTimer(float seconds) {
-    co_await engine::realSeconds(seconds);
-    runPendingIrisOpened();
+/// The game camera, when the level has one; without it the iris cannot play.
+CameraController* gameCamera() {
+    CameraController* camera = CameraController::instance();
+    if (!camera) engine::log::error("no camera controller is registered");
+    return camera;
 }
 
-/// Opens the iris on the hero; `opened` runs once it has, or first thing when a death comes sooner. A scene
-/// without a camera rig has no iris to show: only its time passes.
+void switchGameCamera(bool on) {
+    if (CameraController* camera = CameraController::instance()) camera->camera().setEnabled(on);
+}
+
+/// Snaps the camera to its target.
+void snapCamera() {
+    if (gameCamera()) CameraController::ForceUpdate();
+}
+
+/// Runs the iris on the hero's trigger, or `done` at once when there is no camera to run it.
+void playIris(bool transitionIn, float seconds, ZBOCharacterController& hero, std::function<void()> done) {
+    if (!gameCamera()) {
+        if (done) done();
+        return;
+    }
+    engine::Object* target = hero.trigger ? &hero.trigger->object() : &hero.object();
+    CameraController::ShowTransition(transitionIn, seconds, target, std::move(done), TransitionType::DEFAULT);
+}
+
+/// Opens the iris on the hero; `opened` runs once it has, or first thing when a death comes sooner.
 void openIris(ZBOCharacterController& hero, float seconds, std::function<void()> opened) {
     pendingIrisOpened = std::move(opened);
-    if (CameraController::instance())
-        CameraController::ShowTransition(false, seconds, &hero.object(), [] { runPendingIrisOpened(); });
-    else
-        Coroutiner::Add(irisTimer(seconds));
-}
-
-/// The iris runs on real time, so it closes while the game is frozen.
-engine::Routine closeIrisThen(float seconds, std::function<void()> closed) {
-    co_await engine::realSeconds(seconds);
-    closed();
+    playIris(false, seconds, hero, runPendingIrisOpened);
 }
 
 glm::vec2 spawnPosition(Checkpoint& checkpoint, ZBOCharacterController& hero) {
@@ -113,6 +127,7 @@ Checkpoint* SceneManager::GetCheckpoint(CheckpointAsset* checkpointAsset) {
 // Starting the game ------------------------------------------------------------------------------------
 
 void SceneManager::StartGame() {
+    AnalyticsManager::WriteCheckpointTime();
     if (!loadedScene()) {
         engine::log::warning("Cannot start game before scene was properly loaded!");
         return;
@@ -123,7 +138,10 @@ void SceneManager::StartGame() {
 engine::Routine SceneManager::StartGameInternal() {
     _inGame = true;
     if (_spawning) co_await engine::nextFrame();
+    AnalyticsManager::ClearDeaths();
+    AnalyticsManager::WriteCheckpointTime();
     _spawning = true;
+    switchGameCamera(false);
 
     SceneManager& root = *loadedScene();
     ZBOCharacterController* hero = root.characterController.get();
@@ -150,9 +168,11 @@ engine::Routine SceneManager::CoroutineSpawn(ZBOCharacterController* character, 
     ScreenControl::CanPauseGame = false;
     RespawnInternal(hero.get());
     hero->object().setActive(true);
+    snapCamera();
 
     co_await engine::endOfFrame();
 
+    switchGameCamera(true);
     openIris(*hero, spawnIrisSeconds, [hero, timeScale, firstSpawn] {
         engine::world().time().timeScale = timeScale;
         _spawning = false;
@@ -173,6 +193,7 @@ void SceneManager::Spawn(ZBOCharacterController* character) {
     time.timeScale = 0;
     ScreenControl::CanPauseGame = false;
     RespawnInternal(character);
+    snapCamera();
     openIris(*character, spawnIrisSeconds, [timeScale] {
         engine::world().time().timeScale = timeScale;
         _spawning = false;
@@ -195,8 +216,6 @@ void SceneManager::RespawnInternal(ZBOCharacterController* character) {
     Checkpoint* checkpoint = respawnCheckpoint();
     if (!checkpoint) return;
     character->Teleport(spawnPosition(*checkpoint, *character));
-    // The camera is on him at once, not gliding over from where he was.
-    if (CameraController::instance()) CameraController::ForceUpdate();
     character->RespawnTime();
     character->zboAnimationController->WakeUp();
     character->EnableAllTriggers();
@@ -240,10 +259,11 @@ void SceneManager::RestartChallenge() {
     ZBOCharacterController& hero = *GetPlayer();
     hero.EnablePlayerInput(false);
     hero.zboAnimationController->cinematic = true;
-    Coroutiner::Add(closeIrisThen(challengeIrisSeconds, [] {
+    playIris(true, challengeIrisSeconds, hero, [] {
         ScreenControl::CanPauseGame = true;
+        BlackCam::setVisible(true);
         CanvasSwitcher::instance()->loadLevel(GameAsset::Instance()->levels.front().get(), nullptr);
-    }));
+    });
 }
 
 } // namespace zubo

@@ -14,6 +14,7 @@
 #include "engine/input/pointer_events.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "hero/camera/black_cam.h"
 #include "menus/level_menu/menu_background_mixer.h"
 #include "menus/screens/canvas_control.h"
 #include "menus/screens/dialog_control.h"
@@ -364,6 +365,7 @@ void CanvasSwitcher::showMainMenuPrompt() {
         DIALOG_TYPE::OK_CANCEL,
         engine::translate(challenge ? "UI/MENU/ARE_YOU_SURE_CHALLENGE" : "UI/MENU/ARE_YOU_SURE"),
         [](DialogControl&) {
+            BlackCam::setVisible(true);
             if (SceneManager::gameType.get() == SceneManager::GameType::CHALLENGE)
                 SceneManager::ResetLastLoadedScene();
             // With the history empty, the box's own return to the current screen shows nothing.
