@@ -218,9 +218,11 @@ void CanvasSwitcher::showScreenEx(std::string screen, bool writeHistory) {
     ScreenControl* open = getActiveScreen(screen);
 
     if (screen == GAME) {
+        CanvasControl::ShowMenuBackground(false);
         DelayedStartMusic(false);
         useMenuListener(false);
     } else {
+        CanvasControl::ShowMenuBackground(true);
         if (screen == PAUSE || screen == MAIN) SwitchToMenuMusic();
         if (screen != LOADING) DelayedStartMusic(true);
         useMenuListener(true);

@@ -1,8 +1,11 @@
 #include "menus/screens/canvas_control.h"
 
+#include "core/quality/quality_settings_manager.h"
 #include "core/screens/canvas_switcher.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "hero/camera/camera_controller.h"
+#include "menus/level_menu/menu_background_mixer.h"
 #include "menus/scroller/drum_scroller.h"
 
 namespace zubo {
@@ -52,11 +55,20 @@ void CanvasControl::ShowHint() {
     pauseWith("HINT");
 }
 
+void CanvasControl::ShowMenuBackground(bool value) {
+    CanvasSwitcher* switcher = CanvasSwitcher::instance();
+    if (!switcher || !switcher->mainMenuBackground) return;
+    switcher->mainMenuBackground->object().setActive(value);
+}
+
 void CanvasControl::pauseWith(const char* screen) {
     if (!CanPauseGame) return;
     auto& time = world().time();
     lastTimeScale = time.timeScale;
     time.timeScale = 0;
+    // The paused game stays behind the pause screen, blurred when post-processing can.
+    if (CameraController::instance()) CameraController::BlurEffect(true, 0);
+    if (!QualitySettingsManager::postprocess()) ShowMenuBackground(true);
     openScreen(screen);
 }
 

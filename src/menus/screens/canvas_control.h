@@ -34,6 +34,9 @@ public:
     /// screen.
     void openScreen(std::string screenID);
 
+    /// Shows or hides the main menu's background behind the screens, when the switcher has one.
+    static void ShowMenuBackground(bool value);
+
     void PauseGame();
     void ShowHint();
     void HideHint();
