@@ -50,6 +50,16 @@ TEST_F(Highscores, TheCatalogueLoadsOnceAndHoldsTheTestScore) {
     EXPECT_EQ(HighscoresConstants::GetIndex("LAP"), -1);
 }
 
+TEST_F(Highscores, TheWebIdFindsItsRecordAndAnEmptyIdFindsNone) {
+    auto* asset = world->resources().load<HighscoreAsset>(HighscoreManager::HIGHSCORE_PATH);
+    ASSERT_NE(asset, nullptr);
+    Highscore* lap = HighscoreManager::GetHighscore("LAP");
+    EXPECT_EQ(asset->GetHighscoreRestAPI("web-lap"), lap);
+    EXPECT_EQ(asset->GetHighscoreRestAPI("LAP"), nullptr);
+    EXPECT_EQ(asset->GetHighscoreRestAPI(""), nullptr); // the test score has no web id
+    EXPECT_EQ(asset->GetHighscore(""), nullptr);
+}
+
 TEST_F(Highscores, OnlyAHigherScoreImprovesAHighToLowRecord) {
     EXPECT_TRUE(HighscoreManager::ReportBestHighscore("TEST_ID", 50));
     EXPECT_EQ(toasts(), 1u);
