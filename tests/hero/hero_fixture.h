@@ -18,7 +18,9 @@
 #include "hero/input/keyboard_input_attacher.h"
 #include "hero/rendering/zbo_renderer.h"
 
+#include "game_content.h"
 #include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,14 +47,7 @@ protected:
     std::vector<std::string> errors;
 
     /// The game's content folder, with its pictures.
-    static WorldOptions contentOptions() {
-        static std::shared_ptr<Resources> resources = [] {
-            auto r = std::make_shared<Resources>(std::string(ZUBOTALE_SOURCE_DIR) + "/content");
-            registerRenderAssets(*r);
-            return r;
-        }();
-        return {resources, nullptr};
-    }
+    static WorldOptions contentOptions() { return {zubo::testing::gameContent(), nullptr}; }
 
     HeroFixture() {
         previousSink_ = log::setSink([this](LogLevel level, std::string_view text) {

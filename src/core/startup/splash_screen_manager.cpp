@@ -9,6 +9,9 @@
 #include "engine/scene/world.h"
 #include "hero/camera/black_cam.h"
 #include "hero/input/player_cursor.h"
+#include "menus/toast/toast_manager.h"
+#include "services/achievements/achievement_bridge.h"
+#include "services/achievements/achievement_manager.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace zubo {
@@ -31,7 +34,10 @@ void SplashScreenManager::init() {
     Language::Init();
     BlackCam::Create();
     AnalyticsManager::Init();
+    AchievementBridge::Init();
     QualitySettingsManager::Init();
+    AchievementManager::EnsureInitialized();
+    ToastManager::EnsureInitialized();
     engine::world().time().timeScale = 1;
 }
 
@@ -44,6 +50,10 @@ void SplashScreenManager::linkGame() {
     links.gameType = [] {
         return SceneManager::gameType.get() == SceneManager::GameType::CHALLENGE ? GameType::CHALLENGE
                                                                                  : GameType::STANDARD;
+    };
+    links.reportAchievement = [](const std::string& id) { AchievementManager::ReportAchievement(id); };
+    links.showToast = [](const std::string& title, engine::Picture* icon) {
+        ToastManager::ShowToast(title, icon);
     };
 }
 
