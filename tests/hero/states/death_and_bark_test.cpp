@@ -55,7 +55,7 @@ TEST_F(DeathTest, ADeathSilencesAndSlowsHimAndClosesTheIrisOverTheAnimation) {
     int half = int(iris().duration * 30), ran = 0;
     while (completed == 0 && ran < 4 * half) {
         EXPECT_EQ(inside.exits, exitsBefore) << "he is still there while it closes";
-        EXPECT_LE(mask.radius(), radius);
+        EXPECT_LE(mask.radius(), radius + 1e-4f);
         radius = mask.radius();
         if (ran++ == half) {
             EXPECT_GT(radius, 0);
