@@ -1,11 +1,21 @@
 #include "hero/states/bark_behaviour.h"
 
 #include "engine/input/pointer_events.h"
+#include "engine/input/world_raycaster.h"
 #include "hero/animation/zbo_animation_controller.h"
+#include "hero/camera/camera_controller.h"
 #include "hero/controller/zbo_character_controller.h"
-#include "hero/states/camera_link.h"
 
 namespace zubo {
+
+namespace {
+/// The world-touch raycaster of the level camera.
+engine::Raycaster& touchRaycaster() {
+    CameraController* camera = CameraController::instance();
+    if (!camera) throw engine::MissingReference("no camera controller is registered");
+    return *camera->raycaster;
+}
+} // namespace
 
 void BarkBehaviour::findReferences() {
     animationController = object().componentInParent<ZBOAnimationController>();
@@ -14,7 +24,7 @@ void BarkBehaviour::findReferences() {
 
 void BarkBehaviour::enter(engine::Animator&, float) {
     findReferences();
-    engine::Raycaster& raycaster = *CameraLink::Raycaster();
+    engine::Raycaster& raycaster = touchRaycaster();
     touchInputControlled = raycaster.enabled();
     raycaster.setEnabled(false);
     ZBOCharacterController& hero = *characterController;
@@ -28,7 +38,7 @@ void BarkBehaviour::exit(engine::Animator&) {
     ZBOCharacterController& hero = *characterController;
     if (hero.inputControlWrites() != writesAfterSilencing_) inputControlled = hero.lastInputControlWrite();
     hero.setInputControled(inputControlled);
-    CameraLink::Raycaster()->setEnabled(touchInputControlled);
+    touchRaycaster().setEnabled(touchInputControlled);
     animationController->cinematic = false;
 }
 

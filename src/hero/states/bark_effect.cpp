@@ -1,12 +1,13 @@
 #include "hero/states/bark_effect.h"
 
+#include "hero/camera/camera_controller.h"
 #include "hero/states/bark_trigger.h"
-#include "hero/states/camera_link.h"
 
 namespace zubo {
 
 void BarkEffect::Bark(engine::Object* target) {
-    CameraLink::BarkEffect(duration, &effectCurve, nullptr, target);
+    // The camera keeps its own copy: this effect may go before the ripple ends.
+    CameraController::BarkEffect(duration, std::make_shared<engine::Curve>(effectCurve), nullptr, target);
     barkEffectAnimation->setTrigger("bark");
     m_onBark.raise();
 }

@@ -4,8 +4,8 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "hero/animation/zbo_animation_controller.h"
+#include "hero/camera/camera_controller.h"
 #include "hero/controller/zbo_character_controller.h"
-#include "hero/states/camera_link.h"
 
 namespace zubo {
 
@@ -27,7 +27,7 @@ void DeathBehaviour::enter(engine::Animator&, float stateLength) {
     hero.timeScale = dyingTimeScale;
     playSounds();
     engine::Object& trigger = hero.trigger->object();
-    CameraLink::ShowTransition(
+    CameraController::ShowTransition(
         true, stateLength, &trigger, [ref = engine::Ref<ZBOCharacterController>(&hero)] { irisClosed(ref); },
         TransitionType::DEATH);
 }

@@ -39,17 +39,35 @@ TEST_F(DeathTest, ADeathSilencesAndSlowsHimAndClosesTheIrisOverTheAnimation) {
     EXPECT_EQ(c.timeScale, 0.1f);
     EXPECT_TRUE(DeathBehaviour::inputControlled.get());
     EXPECT_EQ(DeathBehaviour::characterTimeScale.get(), 1.0f);
-    ASSERT_EQ(irises.size(), 1u);
-    EXPECT_TRUE(irises[0].transitionIn);
-    EXPECT_EQ(irises[0].type, zubo::TransitionType::DEATH);
-    EXPECT_EQ(irises[0].target, &c.trigger->object());
-    EXPECT_FLOAT_EQ(irises[0].duration, animator().currentStateLength());
-    EXPECT_GT(irises[0].duration, 0);
+    // The iris closes over his trigger for as long as the animation plays, eased as a death.
+    zubo::CircleMaskController& mask = *camera->circleMaskController;
+    EXPECT_EQ(mask.target.get(), &c.trigger->object());
+    EXPECT_TRUE(iris().isPlaying());
+    EXPECT_FLOAT_EQ(iris().duration, animator().currentStateLength());
+    EXPECT_GT(iris().duration, 0);
+    EXPECT_FLOAT_EQ(iris().easing->evaluate(0.25f), camera->deathTransitionCurve.evaluate(0.25f));
+    EXPECT_NE(iris().easing->evaluate(0.25f), camera->transitionCurve.evaluate(0.25f));
+    float open = zubo::CameraController::longestDistance(mask.center(), mask.worldRect());
+    float radius = mask.radius();
+    EXPECT_NEAR(radius, open, 1e-3f) << "it starts open";
 
     int exitsBefore = inside.exits;
-    irises[0].onComplete();
-    EXPECT_EQ(inside.exits, exitsBefore + 1) << "the pad sees him leave before he is carried away";
+    int half = int(iris().duration * 30), ran = 0;
+    while (completed == 0 && ran < 4 * half) {
+        EXPECT_EQ(inside.exits, exitsBefore) << "he is still there while it closes";
+        EXPECT_LE(mask.radius(), radius + 1e-4f);
+        radius = mask.radius();
+        if (ran++ == half) {
+            EXPECT_GT(radius, 0);
+            EXPECT_LT(radius, 0.9f * open) << "halfway closed";
+        }
+        frame();
+    }
+    EXPECT_GE(ran, 2 * half) << "not before the animation is over";
     EXPECT_EQ(completed, 1);
+    EXPECT_EQ(inside.exits, exitsBefore + 1) << "the pad sees him leave before he is carried away";
+    EXPECT_FLOAT_EQ(mask.radius(), 0);
+    EXPECT_TRUE(mask.object().activeSelf()) << "closed: the mask stays over the view";
     run(3);
     EXPECT_TRUE(animator().inState("dying")) << "only the wake-up leaves a death";
     driver().WakeUp();
@@ -127,7 +145,9 @@ TEST_F(BarkTest, ABarkOfTheHubTurnsHimToTheTargetWithoutInputOrTapsUntilItEnds) 
 
     zubo::BarkTrigger::Bark(&target);
     frames(2);
-    EXPECT_EQ(barkEffects, (std::vector<float>{0.5f}));
+    EXPECT_TRUE(ripple().isPlaying());
+    EXPECT_FLOAT_EQ(ripple().duration, 0.5f);
+    EXPECT_NEAR(ripple().progress, 2 / 60.0f, 1e-4f) << "one ripple, from the bark on";
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(animator().inState("bark"));
     EXPECT_FALSE(c.inputControled());
@@ -135,6 +155,7 @@ TEST_F(BarkTest, ABarkOfTheHubTurnsHimToTheTargetWithoutInputOrTapsUntilItEnds) 
     EXPECT_TRUE(driver().skeletonAnimator->flipX()) << "he faces the squirrel on his left";
 
     run(1);
+    EXPECT_FALSE(ripple().isPlaying());
     EXPECT_FALSE(animator().inState("bark"));
     EXPECT_TRUE(c.inputControled());
     EXPECT_TRUE(raycaster->enabled());
@@ -168,21 +189,24 @@ TEST_F(BarkTest, ASecondBarkDuringTheEffectStillPopsTheArcsAndTellsTheScene) {
     int told = 0;
     auto& effect = *c.object().find("BarkEffect")->component<zubo::BarkEffect>();
     effect.onBark().add([&] { ++told; });
-    barkEffectPlaying = true;
+    // A ripple still plays.
+    ripple().duration = 10;
+    ripple().Play();
     zubo::BarkTrigger::Bark(&c.object());
     frames(2);
-    EXPECT_TRUE(barkEffects.empty());
+    EXPECT_FLOAT_EQ(ripple().duration, 10) << "the playing ripple goes on";
     EXPECT_FALSE(animator().inState("bark"));
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(effect.barkEffectAnimation->inState("pop"));
 
     // Without a listening effect the hub does nothing.
     effect.object().setActive(false);
-    barkEffectPlaying = false;
+    ripple().Stop();
     zubo::BarkTrigger::Bark(&c.object());
     zubo::BarkTrigger::BarkWithoutEffect(&c.object());
     frames(2);
-    EXPECT_TRUE(barkEffects.empty());
+    EXPECT_FALSE(ripple().isPlaying());
+    EXPECT_FALSE(animator().inState("bark"));
     EXPECT_EQ(told, 1);
 }
 

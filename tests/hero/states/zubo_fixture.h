@@ -1,19 +1,22 @@
 #pragma once
-// Zubo as the game spawns him, from the real template, on flat ground, with a camera that only records what
-// the hero's states ask of it. The bark effect's camera side does what the level camera does: it makes the
-// hero bark at the target, unless a bark effect still plays.
+// Zubo as the game spawns him, from the real template, on flat ground, under the camera rig every level
+// uses: its controller runs the iris of a death and the ripple of a bark, and its world-touch raycaster is
+// the one a bark switches off. The renderer draws into a small offscreen window.
 
+#include "core/tween/tiny_tween.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/host/window.h"
 #include "engine/input/world_raycaster.h"
 #include "engine/physics/collider.h"
+#include "engine/render/graphics.h"
 #include "hero/animation/zbo_animation_controller.h"
+#include "hero/camera/camera_controller.h"
+#include "hero/camera/circle_mask_controller.h"
 #include "hero/hero_fixture.h"
 #include "hero/rendering/cutout_skeleton.h"
-#include "hero/states/camera_link.h"
 
-#include <functional>
-#include <vector>
+#include <stdexcept>
 
 namespace hero_test {
 
@@ -24,49 +27,51 @@ public:
     void triggerExit(engine::Collider&) override { ++exits; }
 };
 
-struct IrisCall {
-    bool transitionIn = false;
-    float duration = 0;
-    engine::Object* target = nullptr;
-    std::function<void()> onComplete;
-    zubo::TransitionType type = zubo::TransitionType::DEFAULT;
+/// The window the renderer draws into. A base ahead of the world's, so it closes only once the world is gone.
+struct OffscreenWindow {
+    engine::Window window;
+    OffscreenWindow() {
+        engine::WindowOptions options;
+        options.width = 320;
+        options.height = 180;
+        options.vsync = false;
+        if (!window.open(options)) throw std::runtime_error(window.error());
+    }
 };
 
-class ZuboFixture : public HeroFixture {
+class ZuboFixture : private OffscreenWindow, public HeroFixture {
 protected:
-    std::vector<IrisCall> irises;
-    std::vector<float> barkEffects;
-    bool barkEffectPlaying = false;
+    zubo::CameraController* camera = nullptr;
     engine::WorldRaycaster* raycaster = nullptr;
 
     ZuboFixture() {
+        glm::ivec2 drawable = window.drawableSize();
+        installGraphics(world, drawable.x, drawable.y);
         installAnimation(world);
         installAudio(world, AudioOutput::Silent);
         ground();
-        Object& camera = world.create("Camera");
-        raycaster = &camera.add<WorldRaycaster>();
-        auto& link = *zubo::CameraLink::current;
-        link.showTransition = [this](bool in, float duration, Object* target, std::function<void()> done,
-                                     zubo::TransitionType type) {
-            irises.push_back({in, duration, target, std::move(done), type});
-        };
-        link.barkEffect = [this](float duration, Curve*, std::function<void()>, Object* target) {
-            if (barkEffectPlaying) return;
-            barkEffects.push_back(duration);
-            hero().zboAnimationController->Bark(target);
-        };
-        link.raycaster = [this] { return raycaster; };
     }
 
+    /// Zubo, then the camera rig, which looks for him when it starts.
     ZBOCharacterController& spawnZubo(glm::vec2 feet = {0, 0.001f}) {
         Object& o = *world.instantiate("MainCharacter");
         o.transform().setPosition({feet, 0});
         hero_ = o.component<ZBOCharacterController>();
+        Object& rig = *world.instantiate("CameraRig");
+        camera = rig.component<zubo::CameraController>();
+        raycaster = rig.component<WorldRaycaster>();
+        camera->raycaster = raycaster;
+        // The iris of a death eases unlike that of a level, so which one plays shows.
+        camera->transitionCurve = Curve::easeInOut();
+        camera->deathTransitionCurve = Curve::linear();
         return *hero_;
     }
     ZBOCharacterController& hero() { return *hero_; }
     zubo::ZBOAnimationController& driver() { return *hero_->zboAnimationController; }
     engine::Animator& animator() { return *driver().animator; }
+
+    zubo::TinyTween& iris() { return *camera->circleTransitionTween; }
+    zubo::TinyTween& ripple() { return *camera->barkEffectTween; }
 
 private:
     ZBOCharacterController* hero_ = nullptr;
