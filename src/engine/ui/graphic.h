@@ -78,11 +78,16 @@ public:
     void populateMesh(UiMesh& mesh) const override;
     const Texture* mainTexture() const override;
 
+protected:
+    /// A picture swapped after the mesh was built needs a new one.
+    bool meshStale() const override { return picture.get() != builtPicture_; }
+
 private:
     /// The part of the rectangle the picture takes, keeping its proportions when asked.
     Rect pictureRect() const;
     void addRadialFill(UiMesh& mesh, Rect r, Colour8 c, glm::vec4 uv) const;
     mutable const Texture* texture_ = nullptr;
+    mutable const Picture* builtPicture_ = nullptr;
 };
 
 inline auto enumNames(Image::Fill) {

@@ -32,6 +32,7 @@ Rect Image::pictureRect() const {
 void Image::populateMesh(UiMesh& mesh) const {
     mesh.clear();
     texture_ = nullptr;
+    builtPicture_ = picture.get();
     Rect r = pictureRect();
     glm::vec4 uv{0, 0, 1, 1};
     if (picture) {

@@ -97,8 +97,13 @@ void SpriteGraphic::SetNativeSize() {
     markDirty();
 }
 
+bool SpriteGraphic::meshStale() const {
+    return overrideSprite() && std::abs(transform().lossyScale().y) != rasterScale_;
+}
+
 engine::Picture::Region SpriteGraphic::spriteRegion(engine::Rect drawn) const {
     texture_ = nullptr;
+    rasterScale_ = std::abs(transform().lossyScale().y);
     engine::Picture* shown = overrideSprite();
     if (!shown) return {};
     engine::Canvas* canvas = engine::Canvas::of(object());

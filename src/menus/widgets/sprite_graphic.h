@@ -59,11 +59,15 @@ protected:
     glm::vec2 spriteSize() const;
     /// Looks the shown picture up in the atlas at the size it takes on screen; remembers its texture.
     engine::Picture::Region spriteRegion(engine::Rect drawn) const;
+    /// The picture is rasterised at the size it takes on screen, so a graphic that grows or shrinks
+    /// (a button popping in from nothing) needs it again.
+    bool meshStale() const override;
     /// Texture coordinates (u0, v0, u1, v1) of the whole picture, extended past trimmed margins.
     static glm::vec4 outerUv(const engine::Picture::Region& region);
 
 private:
     mutable const engine::Texture* texture_ = nullptr;
+    mutable float rasterScale_ = -1;
 };
 
 } // namespace zubo

@@ -116,5 +116,18 @@ TEST_F(UiDrawTest, GraphicsSharingATextureAndClipDrawTogether) {
     EXPECT_EQ(graphics->lastFrame().drawCalls, withTwenty);
 }
 
+TEST_F(UiDrawTest, AnImageShowsAPictureSwappedInAfterItWasDrawn) {
+    Image& back = image("Back", {100, 100}, {1, 1, 1, 1});
+    drawFrame();
+    EXPECT_EQ(back.mainTexture(), nullptr);
+    auto disc = loadPicture("disc.svg");
+    back.picture.reset(disc.get());
+    drawFrame();
+    EXPECT_NE(back.mainTexture(), nullptr);
+    back.picture.reset(nullptr);
+    drawFrame();
+    EXPECT_EQ(back.mainTexture(), nullptr);
+}
+
 } // namespace
 } // namespace engine::testing
