@@ -100,6 +100,19 @@ TEST_F(CircleGraphicsTest, TheImageIsAFanOverTheInscribedCircle) {
     EXPECT_TRUE(mesh.indices.empty());
 }
 
+TEST_F(CircleGraphicsTest, TheImageIsRasterisedAgainWhenItsScaleChanges) {
+    auto& r = rect("Image", {100, 100});
+    auto& image = r.object().add<CircleImage>();
+    image.setSprite(opaque.get());
+    r.transform().setLocalScale({0, 0, 0});
+    image.mesh();
+    // Emptied by hand: a rebuild fills it again, a kept mesh stays empty.
+    image.mesh_.clear();
+    EXPECT_TRUE(image.mesh().positions.empty()) << "same scale: the mesh is kept";
+    r.transform().setLocalScale({1, 1, 1});
+    EXPECT_EQ(image.mesh().positions.size(), 73u) << "popped in from nothing: built again";
+}
+
 TEST_F(CircleGraphicsTest, KeepingTheAspectDrawsAnEllipseMovedByThePivot) {
     auto wide = sprite(200, 100);
     auto& r = rect("Image", {100, 100});
