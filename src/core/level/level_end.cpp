@@ -1,5 +1,7 @@
 #include "core/level/level_end.h"
 
+#include "puzzles/tutorials/tutorial_trigger.h"
+
 #include "core/catalogue/game_asset.h"
 #include "core/catalogue/game_links.h"
 #include "core/catalogue/level_achievements_asset.h"
@@ -118,6 +120,7 @@ engine::Routine LoadLevelTrigger::LoadCoroutine() {
         co_return;
     }
     hero->EnablePlayerInput(false);
+    TutorialTrigger::showContols = false;
     hero->zboAnimationController->cinematic = true;
     hero->zboAnimationController->sleep = true;
     co_await engine::seconds(sleepSeconds);

@@ -1,6 +1,7 @@
 // The root's own life and the loading and unloading of level scenes.
 
 #include "core/scene/scene_manager.h"
+
 #include "core/catalogue/checkpoint_asset.h"
 #include "core/catalogue/game_asset.h"
 #include "core/catalogue/level_asset.h"
@@ -11,6 +12,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "hero/controller/zbo_character_controller.h"
+#include "puzzles/cutscenes/cutscene.h"
+#include "puzzles/tutorials/tutorial_trigger.h"
 
 #include <algorithm>
 
@@ -78,6 +81,12 @@ void SceneManager::wake() {
         return;
     }
     continuedChallengeMode = true;
+    Cutscene::SetInCutScene(false);
+    TutorialTrigger::showContols = true;
+    TutorialTrigger::showJumpButtonButton = true;
+    TutorialTrigger::showMoveLeftButton = true;
+    TutorialTrigger::showMoveRightButton = true;
+    TutorialTrigger::tutorialMode = false;
     linkCatalogue();
     setLoadedScene(this);
     AddScene(this);

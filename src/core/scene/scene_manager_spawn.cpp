@@ -18,6 +18,7 @@
 #include "hero/camera/black_cam.h"
 #include "hero/camera/camera_controller.h"
 #include "hero/controller/zbo_character_controller.h"
+#include "puzzles/tutorials/tutorial_trigger.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace zubo {
@@ -258,6 +259,7 @@ void SceneManager::RestartChallenge() {
     ScreenControl::CanPauseGame = false;
     ZBOCharacterController& hero = *GetPlayer();
     hero.EnablePlayerInput(false);
+    TutorialTrigger::showContols = false;
     hero.zboAnimationController->cinematic = true;
     playIris(true, challengeIrisSeconds, hero, [] {
         ScreenControl::CanPauseGame = true;

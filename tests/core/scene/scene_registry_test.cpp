@@ -1,5 +1,7 @@
 #include "core/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "puzzles/cutscenes/cutscene.h"
+#include "puzzles/tutorials/tutorial_trigger.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,21 @@ TEST(SceneRegistry, ANewWorldStartsWithAnEmptyRegistry) {
     engine::World world;
     EXPECT_EQ(zubo::SceneManager::GetPlayers(), nullptr);
     EXPECT_EQ(zubo::SceneManager::gameType.get(), zubo::SceneManager::GameType::STANDARD);
+}
+
+TEST(SceneRegistry, ARootThatRegistersEndsCutscenesAndGivesTheControlsBack) {
+    engine::World world;
+    zubo::Cutscene::SetInCutScene(true);
+    zubo::TutorialTrigger::showContols = false;
+    zubo::TutorialTrigger::showJumpButtonButton = false;
+    zubo::TutorialTrigger::tutorialMode = true;
+    world.loadSceneFromText("level",
+                            R"({"objects": [{"name": "Level", "components": {"SceneManager": {}}}]})");
+    ASSERT_NE(zubo::SceneManager::loadedScene(), nullptr);
+    EXPECT_FALSE(zubo::Cutscene::inCutscene());
+    EXPECT_TRUE(zubo::TutorialTrigger::showContols.get());
+    EXPECT_TRUE(zubo::TutorialTrigger::showJumpButtonButton.get());
+    EXPECT_FALSE(zubo::TutorialTrigger::tutorialMode.get());
 }
 
 } // namespace
