@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "hero/controller/zbo_character_controller.h"
+#include "hero/states/death_behaviour.h"
 
 #include <algorithm>
 
@@ -78,6 +79,8 @@ void SceneManager::wake() {
         return;
     }
     continuedChallengeMode = true;
+    // A restore still waiting from the last level will never come.
+    DeathBehaviour::ClearPendingRestore();
     linkCatalogue();
     setLoadedScene(this);
     AddScene(this);
