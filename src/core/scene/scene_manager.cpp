@@ -12,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "hero/controller/zbo_character_controller.h"
+#include "hero/states/death_behaviour.h"
 #include "puzzles/cutscenes/cutscene.h"
 #include "puzzles/tutorials/tutorial_trigger.h"
 
@@ -87,6 +88,8 @@ void SceneManager::wake() {
     TutorialTrigger::showMoveLeftButton = true;
     TutorialTrigger::showMoveRightButton = true;
     TutorialTrigger::tutorialMode = false;
+    // A restore still waiting from the last level will never come.
+    DeathBehaviour::ClearPendingRestore();
     linkCatalogue();
     setLoadedScene(this);
     AddScene(this);

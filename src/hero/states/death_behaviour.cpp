@@ -14,6 +14,10 @@ engine::Global<bool> DeathBehaviour::inputControlled{false};
 engine::Global<float> DeathBehaviour::characterTimeScale{1.0f};
 engine::Global<engine::Ref<ZBOCharacterController>> DeathBehaviour::unrestoredHero;
 
+void DeathBehaviour::ClearPendingRestore() {
+    unrestoredHero = engine::Ref<ZBOCharacterController>();
+}
+
 void DeathBehaviour::findReferences() {
     animationController = object().componentInParent<ZBOAnimationController>();
     characterController = animationController->characterController.get();

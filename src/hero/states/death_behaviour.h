@@ -27,6 +27,9 @@ public:
     /// dies again before they were given back keeps the values of his first death.
     static engine::Global<bool> inputControlled;
     static engine::Global<float> characterTimeScale;
+    /// The values above have been given back (or the level they belong to is gone): the next death keeps
+    /// its own.
+    static void ClearPendingRestore();
 
     engine::Ref<ZBOCharacterController> characterController;
     engine::Ref<ZBOAnimationController> animationController;

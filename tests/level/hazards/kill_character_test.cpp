@@ -1,0 +1,156 @@
+#include "hero/camera/camera_fixture.h"
+
+#include "core/catalogue/checkpoint_asset.h"
+#include "core/catalogue/game_links.h"
+#include "core/catalogue/level_asset.h"
+#include "core/level/checkpoint.h"
+#include "core/save/save_manager.h"
+#include "engine/host/host.h"
+#include "hero/states/death_behaviour.h"
+#include "level/hazards/damage_trigger.h"
+#include "level/hazards/kill_character.h"
+#include "level/hazards/reparent_trigger.h"
+#include "level/hazards/teleport_trigger.h"
+#include "level/triggers/collision_trigger.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace camera_test {
+namespace {
+
+using zubo::AnalyticsManager;
+using zubo::CollisionTrigger;
+using zubo::KillCharacter;
+using zubo::SaveManager;
+
+/// A level root, ground, the level's first checkpoint at x = -3 and a hazard at x = 1.5 that kills whoever
+/// of the hero's kill zone enters it; Zubo from his template at the origin, and the camera rig.
+class KillCharacterTest : public CameraFixture {
+protected:
+    zubo::LevelAsset levelRecord;
+    zubo::CheckpointAsset checkpointRecord;
+    KillCharacter* hazard = nullptr;
+    std::vector<std::string> reported;
+
+    void SetUp() override {
+        // The hero tests keep a content folder mounted for the whole run, and a second mount of the same
+        // folder name would read nothing: this one names it another way.
+        contentFolder /= ".";
+        CameraFixture::SetUp();
+        world->module<Physics>().setGravity({0, -9.81f});
+        world->loadSceneFromText("level", R"({"objects": [
+            {"name": "Root", "components": {"SceneManager": {}}},
+            {"name": "Ground", "layer": "Ground", "position": [0, -0.5],
+             "components": {"BoxCollider": {"size": [40, 1]}}},
+            {"name": "Hazard", "layer": "Triggers", "position": [1.5, 0.5], "components": {
+                "BoxCollider": {"size": [0.5, 1], "isTrigger": true},
+                "KillCharacter": {},
+                "CollisionTrigger": {"m_onTriggerEnter": [{"target": "/Hazard", "call": "KillCharacter.Kill"}]}}}
+        ]})");
+        levelRecord.guid = "level-hazards";
+        checkpointRecord.guid = "checkpoint-hazards";
+        checkpointRecord.level = &levelRecord;
+        checkpointRecord.type = zubo::CheckpointType::BEGINNING;
+        Object& checkpoint = world->create("Checkpoint");
+        checkpoint.setActive(false);
+        checkpoint.transform().setPosition({-3, 0, 0});
+        checkpoint.add<zubo::Checkpoint>().checkpointAsset = &checkpointRecord;
+        checkpoint.setActive(true);
+        Object* made = world->instantiate("MainCharacter");
+        ASSERT_TRUE(made);
+        made->transform().setPosition({0, 0.001f, 0});
+        hero = made->component<ZBOCharacterController>();
+        spawnRig();
+        Object& h = *world->findObject("Hazard");
+        hazard = h.component<KillCharacter>();
+        h.component<CollisionTrigger>()->approveColliders = {engine::Ref<Collider>(hero->killZone.get())};
+        zubo::GameLinks::get().reportAchievement = [this](const std::string& id) { reported.push_back(id); };
+    }
+
+    void key(SDL_Scancode code, bool pressed) {
+        SDL_Event e{};
+        e.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = code;
+        send(e);
+    }
+    /// The irises run on real time: the fake host's clock goes with the frames.
+    void frame(double seconds = 1.0 / 60) {
+        static_cast<engine::FakeHost&>(world->host()).advance(seconds);
+        world->frame(seconds);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            frame();
+    }
+    void run(float seconds) { frames(int(seconds * 60 + 0.5f)); }
+    bool atCheckpoint() const { return std::abs(hero->position().x + 3) < 0.05f; }
+    /// Runs frames until the hero stands at the checkpoint again; false if he is not there within `seconds`.
+    bool runUntilRespawned(float seconds) {
+        for (int i = 0; i < int(seconds * 60) && !atCheckpoint(); ++i)
+            frame();
+        return atCheckpoint();
+    }
+};
+
+TEST_F(KillCharacterTest, ABodyThatIsNotTheHeroIsIgnored) {
+    Object& crate = world->create("Crate");
+    crate.add<Body>();
+    auto& box = crate.add<BoxCollider>();
+    Object& loose = world->create("Loose");
+    auto& bodiless = loose.add<BoxCollider>();
+    hazard->Kill(&box);
+    hazard->Kill(&bodiless);
+    hazard->Kill(static_cast<Collider*>(nullptr));
+    frames(2);
+    EXPECT_EQ(AnalyticsManager::deaths(), 0);
+    EXPECT_TRUE(hero->inputControled());
+}
+
+TEST_F(KillCharacterTest, ADamagingBodyPushesOnlyItsHeroAwayFromItself) {
+    Object& wall = world->create("Wall");
+    wall.setLayer(8);
+    wall.transform().setPosition({-1, 0.5f, 0});
+    wall.add<BoxCollider>().setSize({0.5f, 1});
+    auto& damage = wall.add<zubo::DamageTrigger>();
+    damage.characterController = hero;
+    Object& crate = world->create("Crate");
+    crate.transform().setPosition({-1, 1.3f, 0});
+    crate.add<Body>();
+    crate.add<BoxCollider>().setSize({0.2f, 0.2f});
+    frames(60);
+    EXPECT_EQ(hero->addedForce, glm::vec2(0)) << "the crate is not the hero";
+
+    key(SDL_SCANCODE_A, true);
+    for (int i = 0; i < 120 && hero->addedForce == glm::vec2(0); ++i)
+        frame();
+    key(SDL_SCANCODE_A, false);
+    EXPECT_NEAR(hero->addedForce.x, 10, 1e-3f);
+    EXPECT_NEAR(hero->addedForce.y, 0, 1e-3f);
+}
+
+TEST_F(KillCharacterTest, AReparentTriggerHangsTheBodyOrTheHeroUnderItsParentWhereTheyStand) {
+    Object& cart = world->create("Cart");
+    cart.transform().setPosition({2, 1, 0});
+    Object& holder = world->create("Holder");
+    auto& reparent = holder.add<zubo::ReparentTrigger>();
+    reparent.parent = &cart;
+    glm::vec3 at = hero->transform().position();
+    reparent.Reparent(hero->killZone.get());
+    EXPECT_EQ(hero->object().parent(), &cart);
+    EXPECT_NEAR(glm::distance(hero->transform().position(), at), 0, 1e-4f);
+
+    reparent.parent = engine::Ref<Object>();
+    reparent.targetIsPlayer = true;
+    EXPECT_EQ(reparent.getTarget(), &hero->object());
+    reparent.Reparent();
+    EXPECT_EQ(hero->object().parent(), nullptr);
+    EXPECT_NEAR(glm::distance(hero->transform().position(), at), 0, 1e-4f);
+
+    Object& loose = world->create("Loose");
+    reparent.parent = &cart;
+    reparent.Reparent(&loose.add<BoxCollider>());
+    EXPECT_EQ(loose.parent(), &cart);
+}
+
+} // namespace
+} // namespace camera_test
