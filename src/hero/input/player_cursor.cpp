@@ -1,6 +1,7 @@
 #include "hero/input/player_cursor.h"
 
 #include "engine/content/resources.h"
+#include "engine/input/pointer_events.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -10,6 +11,14 @@ namespace zubo {
 namespace {
 /// The layer of tappable level objects.
 constexpr engine::LayerMask touchColliders{0x10000};
+
+/// The on-screen pointer as the pointer events see it: a mouse that exists only while the pointer shows.
+class PlayerCursorMouseSource : public engine::CustomMouseInputSource {
+public:
+    bool active() const override { return PlayerCursor::active; }
+    glm::vec2 position() const override { return PlayerCursor::position; }
+    bool buttonHeld(int button) const override { return button == 0 && PlayerCursor::cursorDown; }
+};
 
 void loadInto(engine::Global<engine::Ref<engine::Picture>>& slot, const char* path) {
     if (!slot.get())
@@ -28,6 +37,9 @@ engine::Global<engine::Ref<engine::Picture>> PlayerCursor::pointerDotted;
 engine::Global<engine::Ref<engine::Picture>> PlayerCursor::pointerClick;
 
 void PlayerCursor::LoadPointer() {
+    if (auto* events = engine::world().findModule<engine::PointerEvents>();
+        events && !events->customMouseSource())
+        events->setCustomMouseSource(std::make_shared<PlayerCursorMouseSource>());
     loadInto(pointerNormal, normalPath);
     loadInto(pointerDotted, dottedPath);
     loadInto(pointerClick, clickPath);

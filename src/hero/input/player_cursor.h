@@ -25,6 +25,8 @@ public:
     static constexpr const char* dottedPath = "AppleTV/Pointer Dotted";
     static constexpr const char* clickPath = "AppleTV/PointerClick";
 
+    /// Loads the pointer's pictures and lets the pointer drive the world's and the menus' pointer events,
+    /// in place of the mouse, while it is active.
     static void LoadPointer();
     static void DestroyPointer();
     /// The picture drawn now: pressed over dotted over normal.
