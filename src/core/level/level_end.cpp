@@ -273,7 +273,11 @@ engine::Routine WinScreenManager::ClickNextLevelCoroutine() {
     switcher.showScreen(std::string(CanvasSwitcher::LOADING), true);
     SceneManager::OnAddSceneHandler = SceneManager::AddSceneDelegate(&WinScreenManager::LevelLoaded);
     std::shared_ptr<engine::AsyncOperation> load = SceneManager::LoadNextSceneAsync();
-    if (load) co_await engine::until([load] { return load->done(); });
+    if (load) {
+        // The wait is a local: GCC 12 frees a lambda's captures too early inside a co_await expression.
+        engine::Wait loaded = engine::until([load] { return load->done(); });
+        co_await loaded;
+    }
     if (load && load->succeeded) co_return;
     // Nothing will register: rather than leave "LOADING" up for good, go back to the menu.
     engine::log::error("the next level could not be loaded");

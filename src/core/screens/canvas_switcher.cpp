@@ -391,7 +391,11 @@ engine::Routine CanvasSwitcher::loadLevelRoutine(engine::Ref<LevelAsset> level,
     SceneManager::OnAddSceneHandler = SceneManager::AddSceneDelegate(&CanvasSwitcher::levelLoaded);
     std::shared_ptr<engine::AsyncOperation> load =
         level ? SceneManager::LoadSceneAsync(level.get(), checkpoint.get()) : nullptr;
-    if (load) co_await engine::until([load] { return load->done(); });
+    if (load) {
+        // The wait is a local: GCC 12 frees a lambda's captures too early inside a co_await expression.
+        engine::Wait loaded = engine::until([load] { return load->done(); });
+        co_await loaded;
+    }
     if (load && load->succeeded) co_return;
     // Nothing will register: rather than leave "LOADING" up for good, go back to the menu.
     engine::log::error("the level \"{}\" could not be loaded", level ? level->levelSceneName : "");

@@ -38,7 +38,8 @@ private:
     std::vector<Object*> roots_;
 };
 
-/// A load or unload under way; polled by routines (`co_await until([&]{ return op->done(); })`).
+/// A load or unload under way; polled by routines (`Wait w = until([op] { return op->done(); }); co_await
+/// w;`).
 class AsyncOperation {
 public:
     bool done() const { return done_; }
