@@ -18,6 +18,7 @@
 #include "hero/camera/circle_mask_controller.h"
 #include "hero/camera/deform_view_controller.h"
 #include "hero/controller/zbo_character_controller.h"
+#include "hero/states/camera_link.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,8 +82,14 @@ engine::Camera& CameraController::camera() const {
 void CameraController::wake() {
     if (instance())
         engine::log::error("Camera Movement Controller should be singleton!!!");
-    else
+    else {
         _instance = engine::Ref<CameraController>(this);
+        // The hero's death closes its iris through this camera.
+        CameraLink::current->showTransition = [](bool transitionIn, float duration, engine::Object* target,
+                                                 CameraLink::Completion onComplete, TransitionType type) {
+            ShowTransition(transitionIn, duration, target, std::move(onComplete), type);
+        };
+    }
     addEffects();
     createTweens();
     cameraTrajectoryFollow = component<CameraTrajectoryFollow>();
@@ -120,6 +127,7 @@ void CameraController::start() {
 }
 
 void CameraController::destroy() {
+    if (instance() == this) CameraLink::current->showTransition = nullptr;
     for (auto* tween :
          {&circleTransitionTween, &cinematicTransitionTween, &barkEffectTween, &blurTransitionTween})
         if (*tween) {

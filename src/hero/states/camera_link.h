@@ -6,6 +6,7 @@
 
 #include "engine/base/curve.h"
 #include "engine/base/global.h"
+#include "hero/camera/camera_movement_types.h"
 
 #include <functional>
 
@@ -15,9 +16,6 @@ class Raycaster;
 } // namespace engine
 
 namespace zubo {
-
-/// Easing of the iris: DEFAULT for level starts and ends, DEATH over a death.
-enum class TransitionType { DEFAULT = 0, DEATH = 1 };
 
 struct CameraLink {
     using Completion = std::function<void()>;
