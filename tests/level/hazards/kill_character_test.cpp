@@ -5,6 +5,7 @@
 #include "core/catalogue/level_asset.h"
 #include "core/level/checkpoint.h"
 #include "core/save/save_manager.h"
+#include "core/screens/canvas_switcher.h"
 #include "engine/host/host.h"
 #include "hero/states/death_behaviour.h"
 #include "level/hazards/damage_trigger.h"
@@ -13,6 +14,7 @@
 #include "level/hazards/teleport_trigger.h"
 #include "level/triggers/collision_trigger.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/screenshot/screenshot.h"
 
 namespace camera_test {
 namespace {
@@ -163,6 +165,25 @@ TEST_F(KillCharacterTest,
     run(0.75f);
     EXPECT_TRUE(hero->inputControled());
     EXPECT_EQ(AnalyticsManager::deaths(), 4);
+}
+
+TEST_F(KillCharacterTest, InTheChallengeEveryKillTakesAPictureAndReplaysTheDeathThenTheDeathScreenOpens) {
+    zubo::SceneManager::gameType = zubo::GameType::CHALLENGE;
+    // This game has no death screen of its own yet: the pause screen stands in for it.
+    zubo::CanvasSwitcher::instance()->deathScreen = "Screens/PAUSE";
+    frames(5);
+    hazard->Kill(hero);
+    EXPECT_NE(zubo::Screenshot::texture(), nullptr);
+    frame();
+    EXPECT_TRUE(hero->inputControled()) << "the death waits for the picture";
+    frames(3);
+    EXPECT_FALSE(hero->inputControled());
+    hazard->Kill(hero);
+    run(3);
+    EXPECT_EQ(AnalyticsManager::deaths(), 2);
+    EXPECT_FALSE(atCheckpoint());
+    EXPECT_FALSE(hero->inputControled());
+    EXPECT_EQ(zubo::CanvasSwitcher::currentScreen.get(), "DEATHSCREEN");
 }
 
 TEST_F(KillCharacterTest, ABodyThatIsNotTheHeroIsIgnored) {
