@@ -44,12 +44,7 @@ void respawnHero(const HeroRef& ref) {
 }
 
 void showDeathScreen() {
-    CanvasSwitcher* switcher = CanvasSwitcher::instance();
-    if (!switcher) {
-        engine::log::error("No screen switcher to show the death screen");
-        return;
-    }
-    switcher->showScreen("DEATHSCREEN", true);
+    CanvasSwitcher::instance()->showScreen("DEATHSCREEN", true);
 }
 
 } // namespace

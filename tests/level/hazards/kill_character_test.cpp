@@ -5,6 +5,7 @@
 #include "core/catalogue/level_asset.h"
 #include "core/level/checkpoint.h"
 #include "core/save/save_manager.h"
+#include "core/screens/canvas_switcher.h"
 #include "engine/host/host.h"
 #include "hero/states/death_behaviour.h"
 #include "level/hazards/damage_trigger.h"
@@ -13,6 +14,7 @@
 #include "level/hazards/teleport_trigger.h"
 #include "level/triggers/collision_trigger.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/screenshot/screenshot.h"
 
 namespace camera_test {
 namespace {
@@ -36,6 +38,7 @@ protected:
         // folder name would read nothing: this one names it another way.
         contentFolder /= ".";
         CameraFixture::SetUp();
+        installAnimation(*world);
         world->module<Physics>().setGravity({0, -9.81f});
         world->loadSceneFromText("level", R"({"objects": [
             {"name": "Root", "components": {"SceneManager": {}}},
@@ -92,6 +95,97 @@ protected:
     }
 };
 
+TEST_F(KillCharacterTest, WalkingIntoAHazardKillsOnceAndRespawnsAtTheCheckpointWithInputBackAfterTheIris) {
+    frames(5);
+    ASSERT_TRUE(hero->inputControled());
+    key(SDL_SCANCODE_D, true);
+    for (int i = 0; i < 180 && AnalyticsManager::deaths() == 0; ++i)
+        frame();
+    key(SDL_SCANCODE_D, false);
+    ASSERT_EQ(AnalyticsManager::deaths(), 1) << "he never reached the hazard";
+    EXPECT_GT(hero->position().x, 0.5f);
+
+    ASSERT_TRUE(runUntilRespawned(5));
+    // Placed, but silenced and slowed until the iris has opened on him.
+    EXPECT_FALSE(hero->inputControled());
+    EXPECT_FLOAT_EQ(hero->timeScale, zubo::DeathBehaviour::dyingTimeScale);
+    run(0.25f);
+    EXPECT_FALSE(hero->inputControled());
+    run(0.5f);
+    EXPECT_TRUE(hero->inputControled());
+    EXPECT_FLOAT_EQ(hero->timeScale, 1);
+    EXPECT_TRUE(atCheckpoint());
+
+    run(1);
+    EXPECT_EQ(AnalyticsManager::deaths(), 1);
+    EXPECT_EQ(SaveManager::data().stats.deaths, 1);
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(KillCharacterTest, ADeathDuringTheOpeningIrisStillGivesBackThePaceAndInputOfBeforeTheFirst) {
+    frames(5);
+    hazard->Kill(hero);
+    ASSERT_TRUE(runUntilRespawned(5));
+    run(0.25f);
+    ASSERT_FALSE(hero->inputControled());
+    // Killed again while the first restore still waits for its iris.
+    hazard->Kill(hero);
+    frames(2);
+    hero->Teleport({1, 0.001f});
+    ASSERT_TRUE(runUntilRespawned(5));
+    run(0.75f);
+    EXPECT_TRUE(hero->inputControled());
+    EXPECT_FLOAT_EQ(hero->timeScale, 1);
+    EXPECT_EQ(AnalyticsManager::deaths(), 2);
+}
+
+TEST_F(KillCharacterTest,
+       DeathCountsReportTheirAchievementFromTheEleventhHundredAndFirstAndThousandAndFirst) {
+    frames(5);
+    SaveManager::data().stats.deaths = 9;
+    hazard->Kill(hero);
+    EXPECT_TRUE(reported.empty()) << "the tenth death";
+    // A second kill in the same step counts, but starts no second death.
+    hazard->Kill(hero);
+    EXPECT_EQ(reported, std::vector<std::string>{"com.plomvard.zubo2.resurected"});
+    EXPECT_EQ(SaveManager::data().stats.deaths, 11);
+    EXPECT_EQ(AnalyticsManager::deaths(), 2);
+
+    reported.clear();
+    SaveManager::data().stats.deaths = 100;
+    hazard->Kill(hero);
+    EXPECT_EQ(reported, std::vector<std::string>{"com.plomvard.zubo2.ressurectionroutine"});
+    reported.clear();
+    SaveManager::data().stats.deaths = 5000;
+    hazard->Kill(hero);
+    EXPECT_EQ(reported, std::vector<std::string>{"com.plomvard.zubo2.revenant"});
+
+    // One death plays, and one respawn comes of it.
+    ASSERT_TRUE(runUntilRespawned(5));
+    run(0.75f);
+    EXPECT_TRUE(hero->inputControled());
+    EXPECT_EQ(AnalyticsManager::deaths(), 4);
+}
+
+TEST_F(KillCharacterTest, InTheChallengeEveryKillTakesAPictureAndReplaysTheDeathThenTheDeathScreenOpens) {
+    zubo::SceneManager::gameType = zubo::GameType::CHALLENGE;
+    // This game has no death screen of its own yet: the pause screen stands in for it.
+    zubo::CanvasSwitcher::instance()->deathScreen = "Screens/PAUSE";
+    frames(5);
+    hazard->Kill(hero);
+    EXPECT_NE(zubo::Screenshot::texture(), nullptr);
+    frame();
+    EXPECT_TRUE(hero->inputControled()) << "the death waits for the picture";
+    frames(3);
+    EXPECT_FALSE(hero->inputControled());
+    hazard->Kill(hero);
+    run(3);
+    EXPECT_EQ(AnalyticsManager::deaths(), 2);
+    EXPECT_FALSE(atCheckpoint());
+    EXPECT_FALSE(hero->inputControled());
+    EXPECT_EQ(zubo::CanvasSwitcher::currentScreen.get(), "DEATHSCREEN");
+}
+
 TEST_F(KillCharacterTest, ABodyThatIsNotTheHeroIsIgnored) {
     Object& crate = world->create("Crate");
     crate.add<Body>();
@@ -104,6 +198,31 @@ TEST_F(KillCharacterTest, ABodyThatIsNotTheHeroIsIgnored) {
     frames(2);
     EXPECT_EQ(AnalyticsManager::deaths(), 0);
     EXPECT_TRUE(hero->inputControled());
+}
+
+TEST_F(KillCharacterTest, ATeleporterSendsTheHeroToItsTargetAndLeavesOtherBodiesAlone) {
+    Object& far = world->create("Far");
+    far.transform().setPosition({6, 0.001f, 0});
+    Object& gate = world->create("Gate");
+    gate.setLayer(12);
+    gate.transform().setPosition({-1.5f, 0.5f, 0});
+    auto& volume = gate.add<BoxCollider>();
+    volume.isTrigger = true;
+    volume.setSize({0.5f, 1});
+    gate.add<zubo::TeleportTrigger>().teleportTarget = &far;
+    Object& crate = world->create("Crate");
+    crate.transform().setPosition({-1.5f, 0.3f, 0});
+    crate.add<Body>().setGravityScale(0);
+    crate.add<BoxCollider>().setSize({0.2f, 0.2f});
+    frames(3);
+    EXPECT_NEAR(crate.transform().position().x, -1.5f, 1e-3f);
+    crate.component<Body>()->setPosition({-1.5f, 5});
+
+    int64_t forcedBefore = controller->forceUpdateFrame;
+    hero->Teleport({-1.5f, 0.001f});
+    frames(3);
+    EXPECT_NEAR(hero->position().x, 6, 1e-3f);
+    EXPECT_GT(controller->forceUpdateFrame, forcedBefore) << "the camera did not jump with him";
 }
 
 TEST_F(KillCharacterTest, ADamagingBodyPushesOnlyItsHeroAwayFromItself) {
