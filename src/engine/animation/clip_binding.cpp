@@ -20,12 +20,12 @@ int axisIndex(std::string_view name) {
 }
 
 /// "Type.field" or "Type.field.axis", or "field.axis" on the first component that has the field.
-bool bindField(Object& object, std::string_view spec, AnimatedProperty& out) {
+bool bindField(Object& object, std::string_view descriptor, AnimatedProperty& out) {
     std::vector<std::string_view> parts;
     for (size_t start = 0;;) {
-        size_t dot = spec.find('.', start);
+        size_t dot = descriptor.find('.', start);
         parts.push_back(
-            spec.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+            descriptor.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         if (dot == std::string_view::npos) break;
         start = dot + 1;
     }
@@ -52,10 +52,10 @@ bool bindField(Object& object, std::string_view spec, AnimatedProperty& out) {
     return false;
 }
 
-bool bindProperty(Object& object, std::string_view spec, AnimatedProperty& out) {
+bool bindProperty(Object& object, std::string_view descriptor, AnimatedProperty& out) {
     out.object.reset(&object);
     using Kind = AnimatedProperty::Kind;
-    if (spec == "active") {
+    if (descriptor == "active") {
         out.kind = Kind::Active;
         return true;
     }
@@ -65,12 +65,12 @@ bool bindProperty(Object& object, std::string_view spec, AnimatedProperty& out) 
     };
     for (auto [prefix, kind] : {Named{"position.", Kind::Position}, Named{"rotation.", Kind::Rotation},
                                 Named{"scale.", Kind::Scale}})
-        if (spec.substr(0, prefix.size()) == prefix) {
+        if (descriptor.substr(0, prefix.size()) == prefix) {
             out.kind = kind;
-            out.axis = axisIndex(spec.substr(prefix.size()));
+            out.axis = axisIndex(descriptor.substr(prefix.size()));
             return out.axis >= 0 && out.axis < 3;
         }
-    return bindField(object, spec, out);
+    return bindField(object, descriptor, out);
 }
 
 void invokeEvent(const ClipEvent& event, Object& target) {
@@ -177,14 +177,14 @@ ClipBinding::ClipBinding(const AnimationClip& clip, Object& root) {
     for (auto& curve : clip.curves) {
         std::string_view target = curve.target;
         Object* object = &root;
-        std::string_view spec = target;
+        std::string_view descriptor = target;
         if (auto colon = target.find(':'); colon != std::string_view::npos) {
             std::string_view path = target.substr(0, colon);
-            spec = target.substr(colon + 1);
+            descriptor = target.substr(colon + 1);
             object = path.empty() ? &root : root.find(path);
         }
         AnimatedProperty property;
-        if (!object || !bindProperty(*object, spec, property)) {
+        if (!object || !bindProperty(*object, descriptor, property)) {
             log::error("{}: clip {} animates \"{}\", which is not there", root.path(), clip.describe(),
                        curve.target);
             continue;

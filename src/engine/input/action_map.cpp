@@ -44,8 +44,8 @@ void readMouseButtons(const Value& v, std::vector<int>& out, const std::string& 
     }
 }
 
-void readAction(Action& a, const Value& spec, const ErrorSink& error) {
-    for (const auto& [field, v] : spec.asMembers()) {
+void readAction(Action& a, const Value& descriptor, const ErrorSink& error) {
+    for (const auto& [field, v] : descriptor.asMembers()) {
         std::string where = a.name + "." + field;
         if (field == "keys")
             readNames(v, a.keys, SDL_GetScancodeFromName, SDL_SCANCODE_UNKNOWN, "key", where, error);
@@ -119,18 +119,18 @@ void ActionMap::load(const Value& bindings, const ErrorSink& error) {
     actions_.clear();
     byName_.clear();
     if (!bindings.isMembers()) return error("", "expected an object with one member per action");
-    for (const auto& [name, spec] : bindings.asMembers()) {
+    for (const auto& [name, descriptor] : bindings.asMembers()) {
         if (byName_.count(name)) {
             error(name, "the action is bound twice");
             continue;
         }
-        if (!spec.isMembers()) {
+        if (!descriptor.isMembers()) {
             error(name, "expected an object of bindings");
             continue;
         }
         Action a;
         a.name = name;
-        readAction(a, spec, error);
+        readAction(a, descriptor, error);
         byName_.emplace(name, actions_.size());
         actions_.push_back(std::move(a));
     }
