@@ -269,9 +269,9 @@ void LevelCheckpointsScreen::loadLevel(LevelAsset* levelAsset, CheckpointAsset* 
 
 engine::Routine LevelCheckpointsScreen::LoadLevelDelayed(LevelAsset* levelAsset,
                                                          CheckpointAsset* checkpoint) {
-    (void)levelAsset;
-    (void)checkpoint;
     co_await engine::seconds(loadDelay);
+    // The switcher closes every screen, shows the loading screen and loads the level at that checkpoint.
+    CanvasSwitcher::instance()->loadLevel(levelAsset, checkpoint);
 }
 
 } // namespace zubo
