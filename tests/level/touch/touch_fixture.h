@@ -60,6 +60,7 @@ protected:
     void moveTo(Pointer kind, glm::vec2 world, int frames = 6);
     void release(Pointer kind);
     void tap(Pointer kind, glm::vec2 world);
+    void key(SDL_Scancode code, bool pressed);
 
     ZBOCharacterController* zubo = nullptr;
 
