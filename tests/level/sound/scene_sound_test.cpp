@@ -1,4 +1,4 @@
-#include "level/sound/sound_fixture.h"
+#include "level/content_fixture.h"
 
 #include "level/sound/audio_ambient_controller.h"
 #include "level/sound/audio_ambient_trigger.h"
@@ -9,15 +9,16 @@
 
 #include <set>
 
-namespace sound_test {
+namespace content_test {
 namespace {
 
 using engine::AudioSource;
 using namespace zubo;
+using SoundTest = ContentFixture;
 
 /// The forest's ambience as the level's default, fading in linearly over 2 s, and the ocean's as a custom
 /// ambience switched by a trigger with the controller's fade.
-class AmbientTest : public SoundFixture {
+class AmbientTest : public ContentFixture {
 protected:
     void SetUp() override {
         load(R"(
@@ -106,7 +107,7 @@ TEST_F(AmbientTest, ASecondControllerWarnsAndRemovesItselfLeavingTheFirstInCharg
 }
 
 /// A random player on its own source; clips named by the game's sounds.
-class PlayRandomTest : public SoundFixture {
+class PlayRandomTest : public ContentFixture {
 protected:
     AudioPlayRandom& player(const std::string& clips, const std::string& extra = "") {
         std::string name = "Voice" + std::to_string(++made_);
@@ -174,7 +175,7 @@ TEST_F(PlayRandomTest, ByItselfItWaitsTwoToFourSecondsAndGoesOnAfterAReactivatio
     EXPECT_GE(p.lastListIndex, 3) << "at least two more plays in 8 s";
 }
 
-TEST_F(SoundFixture, AMultiLoopStartedTwiceRunsOneLoopAndStaysSilentAfterItsStop) {
+TEST_F(SoundTest, AMultiLoopStartedTwiceRunsOneLoopAndStaysSilentAfterItsStop) {
     load(R"({"name": "Loop", "components": {"AudioSource": {"group": "Sound"},
              "AudioPlayMultiLoop": {"audioClips": ["fx_bark", "fx_jump", "fx_land"], "playOnAwake": true}}})");
     auto& loop = find<AudioPlayMultiLoop>("Loop");
@@ -190,7 +191,7 @@ TEST_F(SoundFixture, AMultiLoopStartedTwiceRunsOneLoopAndStaysSilentAfterItsStop
     EXPECT_EQ(heard(), 0);
 }
 
-TEST_F(SoundFixture, APlayOnValuePlaysOnceWhenTheValueCrossesStrictly) {
+TEST_F(SoundTest, APlayOnValuePlaysOnceWhenTheValueCrossesStrictly) {
     load(R"({"name": "Less", "components": {"AudioSource": {"clip": "fx_click", "group": "Sound"},
              "AudioPlayOnValue": {"m_Value": 0.5}}},
             {"name": "More", "components": {"AudioSource": {"clip": "fx_click", "group": "Sound"},
@@ -211,7 +212,7 @@ TEST_F(SoundFixture, APlayOnValuePlaysOnceWhenTheValueCrossesStrictly) {
     EXPECT_FALSE(less.audioSource->isPlaying()) << "once in its life";
 }
 
-TEST_F(SoundFixture, AMovingSourceRisesWithSpeedAndFadesToAPauseAtRest) {
+TEST_F(SoundTest, AMovingSourceRisesWithSpeedAndFadesToAPauseAtRest) {
     load(R"({"name": "Cart", "components": {
              "AudioSource": {"clip": "fx_whoosh", "loop": true, "group": "Sound", "volume": 0},
              "AudioSourceMoving": {}}})");
@@ -234,4 +235,4 @@ TEST_F(SoundFixture, AMovingSourceRisesWithSpeedAndFadesToAPauseAtRest) {
 }
 
 } // namespace
-} // namespace sound_test
+} // namespace content_test

@@ -1,7 +1,9 @@
 #pragma once
-// A world with the game's content and sounds, physics, and the loopback mix, so a test hears what the level's
-// sound players play. Scenes come from inline JSON; a test fails on any logged error it did not expect.
+// A world with the game's content (its sounds, clips and templates), physics, animation and the loopback mix,
+// so a test hears what the level's sound players play. Scenes come from inline JSON; a test fails on any
+// logged error it did not expect.
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
@@ -15,22 +17,23 @@
 #include <string>
 #include <vector>
 
-namespace sound_test {
+namespace content_test {
 
-class SoundFixture : public ::testing::Test {
+class ContentFixture : public ::testing::Test {
 protected:
     engine::World world{{zubo::testing::gameContent(), nullptr}};
     engine::Audio& audio = engine::installAudio(world, engine::AudioOutput::Loopback);
     std::vector<std::string> errors, warnings;
 
-    SoundFixture() {
+    ContentFixture() {
         engine::installPhysics(world);
+        engine::installAnimation(world);
         previousSink_ = engine::log::setSink([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Error) errors.emplace_back(text);
             if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
         });
     }
-    ~SoundFixture() override {
+    ~ContentFixture() override {
         engine::log::setSink(previousSink_);
         EXPECT_TRUE(errors.empty()) << errors.front();
     }
@@ -66,4 +69,4 @@ private:
     engine::log::Sink previousSink_;
 };
 
-} // namespace sound_test
+} // namespace content_test
