@@ -20,10 +20,10 @@ ENGINE_TYPE(GlassReflection, engine::Component) {
 }
 
 void GlassReflection::wake() {
-    reflectionListener_ =
-        QualitySettingsManager::onReflectionChanged->add(*this, [this](int level) { OnReflectionChanged(level); });
-    postprocessListener_ =
-        QualitySettingsManager::onPostgprocessChanged->add(*this, [this](bool on) { OnPostgprocessChanged(on); });
+    reflectionListener_ = QualitySettingsManager::onReflectionChanged->add(
+        *this, [this](int level) { OnReflectionChanged(level); });
+    postprocessListener_ = QualitySettingsManager::onPostgprocessChanged->add(
+        *this, [this](bool on) { OnPostgprocessChanged(on); });
 }
 
 void GlassReflection::destroy() {
@@ -89,7 +89,8 @@ void GlassReflection::UpdateMaterial() {
     reflectionTexture.reset();
     if (QualitySettingsManager::postprocess() && QualitySettingsManager::reflections() > 0)
         if (CameraController* controller = CameraController::instance())
-            if (controller->cameraRenderTexture) reflectionTexture = controller->cameraRenderTexture->downsampledRenderTexture();
+            if (controller->cameraRenderTexture)
+                reflectionTexture = controller->cameraRenderTexture->downsampledRenderTexture();
     std::shared_ptr<engine::Material>& material = renderer().sharedMaterial;
     if (material && material->hasProperty("_MainTex")) material->setTexture("_MainTex", reflectionTexture);
 }
