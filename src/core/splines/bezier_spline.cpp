@@ -33,12 +33,8 @@ struct PieceHit {
 };
 
 PieceHit closestOnPiece(glm::vec3 a, glm::vec3 b, glm::vec3 p) {
-    glm::vec3 ab = b - a;
-    float squared = glm::dot(ab, ab);
-    float t = glm::dot(ab, p - a);
-    if (squared != 0) t /= squared;
-    t = engine::mathf::clamp01(t);
-    glm::vec3 closest = a + ab * t;
+    float t = 0;
+    glm::vec3 closest = SplineUtil::ClosestOnPiece(a, b, p, t);
     return {closest, glm::length(closest - p), t};
 }
 
