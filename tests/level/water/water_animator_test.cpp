@@ -164,5 +164,13 @@ TEST_F(WaterTest, TheReflectionFollowsTheQualitySwitchesAtOnceEvenOutOfView) {
     EXPECT_TRUE(plain->textures.empty()) << "a material without a reflection is left alone";
 }
 
+TEST_F(WaterTest, WaterWithoutALevelCameraReportsItAndTheGameGoesOn) {
+    engine::destroyImmediate(rig);
+    ASSERT_EQ(CameraController::instance(), nullptr);
+    place({0, -1}, {4, 2});
+    frames(3);
+    EXPECT_FALSE(takeErrors().empty());
+}
+
 } // namespace
 } // namespace camera_test
