@@ -250,7 +250,8 @@ void InteractiveMeshSwarmControl::advancePhases(float dt) {
         diffusingTime += dt;
     } else if (flockingTime < minFlockingTime) {
         if (flockingTime == 0) {
-            finalPositions = shapes[size_t(engine::mathf::roundToInt(uniform() * float(shapes.size() - 1)))];
+            finalPositions =
+                shapes.at(size_t(engine::mathf::roundToInt(uniform() * float(targetMesh.size() - 1))));
             isDirty = true;
             elapsedTime = 0;
             isFlocking = true;
