@@ -1,6 +1,7 @@
 #include "core/tween/tiny_tween_motor.h"
 
 #include "core/tween/tiny_tween.h"
+#include "engine/base/log.h"
 #include "engine/scene/object.h"
 
 namespace zubo {
@@ -33,7 +34,17 @@ void TinyTweenMotor::frame() {
             continue;
         }
         if (tween->paused || held(*tween)) continue;
-        tween->Update();
+        updateGuarded(*tween);
+    }
+}
+
+void TinyTweenMotor::updateGuarded(TinyTween& tween) {
+    // A callback that throws (an unset reference in a scene) is logged like any hook's, and the other
+    // tweens of the frame still run.
+    try {
+        tween.Update();
+    } catch (const std::exception& e) {
+        engine::log::error("{}: tween: {}", tween.target ? tween.target->describe() : describe(), e.what());
     }
 }
 

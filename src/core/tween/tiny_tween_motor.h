@@ -21,6 +21,7 @@ public:
 private:
     static bool lostItsTarget(const TinyTween& tween);
     static bool held(const TinyTween& tween);
+    void updateGuarded(TinyTween& tween);
 };
 
 } // namespace zubo

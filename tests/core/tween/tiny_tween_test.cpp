@@ -1,6 +1,7 @@
 #include "core/tween/tiny_tween.h"
 #include "core/tween/tiny_tween_motor.h"
 #include "engine/scene/world.h"
+#include "menus/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -264,3 +265,16 @@ TEST_F(TinyTweenTest, TheDefaultEasingEasesInAndOutAndIsTheTweensOwn) {
 }
 
 } // namespace
+
+TEST_F(TinyTweenTest, ACallbackThatThrowsIsLoggedAndTheOtherTweensOfTheFrameStillRun) {
+    zubo::testing::LogCapture log;
+    auto broken = TinyTween::create(
+        1, nullptr, WrapMode::ONCE, nullptr, [](TinyTween&) { throw std::runtime_error("no uvModifier"); },
+        nullptr);
+    auto healthy = journal.make(1, WrapMode::ONCE);
+    broken->Play();
+    healthy->Play();
+    frames(2);
+    EXPECT_TRUE(log.has(engine::LogLevel::Error, "no uvModifier"));
+    EXPECT_EQ(journal.updates.size(), 2u);
+}
