@@ -16,8 +16,12 @@
 //   log TEXT
 // Conditions are registered by name (see ScriptConditions); "not" before one inverts it.
 
+#include <glm/vec2.hpp>
+
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +77,30 @@ bool heroSpawned();
 /// Has the screen switcher load the catalogue's level that plays that scene, at that checkpoint (from 0);
 /// false with a message when there is no such level or checkpoint.
 bool startLevel(const std::string& scene, int checkpoint, std::string& error);
+
+struct PlayableLevel {
+    std::string scene;
+    int checkpoints = 0;
+};
+/// Where Zubo is, when a hero is registered.
+std::optional<glm::vec2> heroPosition();
+/// The catalogue's levels that can be played, in order of play.
+std::vector<PlayableLevel> playableLevels();
+
+/// Plays commands one line at a time, keeping what is held between lines (the monkey plays this way).
+class ScriptPlayer {
+public:
+    ScriptPlayer(ScriptTarget& target, const ScriptConditions& conditions);
+    ~ScriptPlayer();
+    /// Plays one line; false with `error` set when it fails.
+    bool line(const std::string& text, std::string& error);
+    /// Frames played so far.
+    long frames() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 ScriptResult playScript(const std::string& text, ScriptTarget& target, const ScriptConditions& conditions);
 

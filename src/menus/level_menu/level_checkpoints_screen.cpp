@@ -4,15 +4,18 @@
 #include "core/catalogue/checkpoint_thumbnails.h"
 #include "core/catalogue/game_asset.h"
 #include "core/catalogue/level_asset.h"
+#include "core/quality/quality_settings_manager.h"
 #include "core/save/save_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/screens/canvas_switcher.h"
 #include "engine/content/resources.h"
+#include "engine/movie/movies.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
+#include "hero/camera/black_cam.h"
 #include "menus/level_menu/button_checkpoint.h"
 #include "menus/level_menu/level_button.h"
 #include "menus/level_menu/level_menu.h"
@@ -262,6 +265,7 @@ void LevelCheckpointsScreen::loadLevel(LevelAsset* levelAsset, CheckpointAsset* 
     engine::Ref<LevelAsset> levelRef(levelAsset);
     engine::Ref<CheckpointAsset> checkpointRef(checkpointAsset);
     levelMenu->FadeOut([menu, self, levelRef, checkpointRef](TinyTween&) {
+        BlackCam::setVisible(true);
         // On the menu, which stays active: the pager may deactivate this page while the mask closes.
         menu->run(self->LoadLevelDelayed(levelRef.get(), checkpointRef.get()));
     });
@@ -269,9 +273,32 @@ void LevelCheckpointsScreen::loadLevel(LevelAsset* levelAsset, CheckpointAsset* 
 
 engine::Routine LevelCheckpointsScreen::LoadLevelDelayed(LevelAsset* levelAsset,
                                                          CheckpointAsset* checkpoint) {
-    (void)levelAsset;
-    (void)checkpoint;
-    co_await engine::seconds(loadDelay);
+    (void)levelAsset; // the page's own level is the one loaded
+    engine::Ref<LevelCheckpointsScreen> self(this);
+    engine::Ref<CheckpointAsset> checkpointRef(checkpoint);
+    auto wait = engine::seconds(loadDelay);
+    co_await wait;
+    auto intro = PlayIntroVideo(checkpoint, [self, checkpointRef] {
+        self->canvasControl->loadLevel(self->level.get(), checkpointRef.get());
+    });
+    co_await intro;
+}
+
+bool LevelCheckpointsScreen::isFirstCheckpointOfGame(const CheckpointAsset* checkpoint) {
+    GameAsset* game = GameAsset::Instance();
+    if (!game || game->levels.empty() || !game->levels.front()) return false;
+    const auto& first = game->levels.front()->checkpoints;
+    return checkpoint && !first.empty() && first.front().get() == checkpoint;
+}
+
+engine::Routine LevelCheckpointsScreen::PlayIntroVideo(CheckpointAsset* checkpoint,
+                                                       std::function<void()> onComplete) {
+    if (isFirstCheckpointOfGame(checkpoint) && QualitySettingsManager::SupportsVideoPlayback()) {
+        std::shared_ptr<const engine::MoviePlayback> movie = engine::movies().playFullScreen(introMovie);
+        auto ended = engine::until([movie] { return movie->done(); });
+        co_await ended;
+    }
+    onComplete();
 }
 
 } // namespace zubo
