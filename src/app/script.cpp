@@ -1,6 +1,7 @@
 #include "app/script.h"
 
 #include "engine/base/log.h"
+#include "engine/movie/movies.h"
 #include "engine/scene/world.h"
 
 #include <SDL.h>
@@ -307,6 +308,11 @@ void ScriptConditions::addEngineConditions() {
         if (a.size() != 1) return error = "active PATH", false;
         engine::Object* o = objectAt(a[0]);
         return o && o->activeInHierarchy();
+    });
+    add("movie", [](const std::vector<std::string>& a, std::string& error) {
+        if (!a.empty()) return error = "movie takes no words", false;
+        auto* movies = engine::world().findModule<engine::Movies>();
+        return movies && movies->playing();
     });
     add("errors", [](const std::vector<std::string>& a, std::string& error) {
         if (a.size() != 1) return error = "errors N", false;
