@@ -1,10 +1,14 @@
 // The full-screen movie over the real decoder module and the game's own intro movie.
 
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/movie/movies.h"
 #include "engine/render/render_fixture.h"
 
 #include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine::testing {
 namespace {
@@ -56,6 +60,20 @@ TEST_F(MovieTest, AnyPressEndsItButNotTheOneThatStartedIt) {
     world->runFrames(1);
     EXPECT_TRUE(playback->done());
     EXPECT_TRUE(playback->cancelled());
+}
+
+TEST(MovieSound, TheMoviesSoundTrackIsHeard) {
+    World world{
+        {std::make_shared<Resources>(std::filesystem::path(ZUBOTALE_SOURCE_DIR) / "content"), nullptr}};
+    Audio& audio = installAudio(world, AudioOutput::Loopback);
+    installInput(world);
+    installMovies(world);
+    movies().playFullScreen(intro);
+    world.runFrames(60); // past the sound's fade-in
+    float loudest = 0;
+    for (float sample : audio.listen(0.5f))
+        loudest = std::max(loudest, std::abs(sample));
+    EXPECT_GT(loudest, 0.05f);
 }
 
 /// A content folder whose only movie is not one.
