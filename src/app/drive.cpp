@@ -1,5 +1,6 @@
 #include "app/drive.h"
 
+#include "app/monkey.h"
 #include "app/options.h"
 #include "app/runtime.h"
 #include "core/screens/canvas_switcher.h"
@@ -118,7 +119,7 @@ int listTypes(const DriveOptions& o, bool unusedOnly) {
         for (auto& f : t->fields())
             fmt::print("    {} {}\n", f.typeName, f.name);
         for (auto& op : t->operations())
-            fmt::print("    {}{}\n", op.name, op.signature);
+            fmt::print("    {}{}{}\n", op.isStatic() ? "static " : "", op.name, op.signature);
     }
     return 0;
 }
@@ -201,6 +202,13 @@ int runDrive(int argc, char** argv) {
     shot->add_option("out", shotFile, "the picture, PNG")->required();
     common(shot);
 
+    double monkeyMinutes = 1;
+    auto* monkey = cli.add_subcommand("monkey", "play seeded random input through menus and levels");
+    monkey->add_option("--minutes", monkeyMinutes, "game minutes to play")->check(CLI::Range(0.0, 600.0));
+    std::vector<std::string> monkeyLevels;
+    monkey->add_option("--level", monkeyLevels, "only start the levels of these scenes (all by default)");
+    common(monkey);
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -211,6 +219,7 @@ int runDrive(int argc, char** argv) {
     if (types->parsed()) return listTypes(o, unused);
     if (run->parsed()) return runScript(o, script, render, window);
     if (shot->parsed()) return levelShot(o, shotScene, shotCheckpoint, shotFile);
+    if (monkey->parsed()) return runMonkey(o, monkeyMinutes, monkeyLevels);
     return 1;
 }
 

@@ -63,6 +63,21 @@ bool showScreen(const std::string& id, std::string& error) {
     return true;
 }
 
+std::optional<glm::vec2> heroPosition() {
+    engine::Component* hero = zubo::SceneManager::GetPlayer<engine::Component>();
+    if (!hero) return std::nullopt;
+    return hero->object().transform().position2D();
+}
+
+std::vector<PlayableLevel> playableLevels() {
+    std::vector<PlayableLevel> out;
+    if (zubo::GameAsset* game = zubo::GameAsset::Instance())
+        for (auto& level : game->levels)
+            if (level && !level->preview && !level->hidden && !level->checkpoints.empty())
+                out.push_back({level->levelSceneName, int(level->checkpoints.size())});
+    return out;
+}
+
 void addGameConditions(ScriptConditions& conditions) {
     conditions.add("screen", [](const std::vector<std::string>& a, std::string& error) {
         if (a.size() != 1) return error = "screen ID", false;
@@ -78,10 +93,9 @@ void addGameConditions(ScriptConditions& conditions) {
         if (a.size() != 3 || (a[0] != "x" && a[0] != "y") || (a[1] != ">" && a[1] != "<") ||
             !parseFloat(a[2], limit))
             return error = "hero x|y >|< N", false;
-        engine::Component* hero = zubo::SceneManager::GetPlayer<engine::Component>();
-        if (!hero) return false;
-        glm::vec2 at = hero->object().transform().position2D();
-        float v = a[0] == "x" ? at.x : at.y;
+        std::optional<glm::vec2> at = heroPosition();
+        if (!at) return false;
+        float v = a[0] == "x" ? at->x : at->y;
         return a[1] == ">" ? v > limit : v < limit;
     });
 }

@@ -7,6 +7,7 @@
 #include "engine/content/localisation.h"
 #include "engine/content/resources.h"
 #include "engine/input/input.h"
+#include "engine/movie/movies.h"
 #include "engine/physics/physics.h"
 #include "engine/render/texture.h"
 #include "engine/ui/layout.h"
@@ -99,6 +100,7 @@ void installModules(engine::World& world, const DriveOptions&, bool) {
     engine::installUi(world);
     engine::installAnimation(world);
     engine::installAudio(world);
+    engine::installMovies(world);
 }
 
 int runScript(const DriveOptions& o, const std::string& script, bool render, bool window) {
@@ -124,7 +126,7 @@ int runScript(const DriveOptions& o, const std::string& script, bool render, boo
     ScriptResult result = playScript(text.str(), runtime, runtime.conditions());
     int errors = engine::log::errorCount() - errorsBefore;
     if (!result.passed) fmt::print(stderr, "{}: {}\n", script, result.failure);
-    fmt::print("{{\"frames\": {}, \"errors\": {}}}\n", result.frames, errors);
+    fmt::print("{}\n", runtime.figures().json(result.frames, errors));
     return result.passed && errors == 0 ? 0 : 1;
 }
 

@@ -143,6 +143,8 @@ void Runtime::step(double seconds) {
     window_->pumpEvents([this](const SDL_Event& e) { handleEvent(e); });
     world_->frame(seconds);
     if (world_->drawing) window_->swap();
+    figures_.addFrame(*world_);
+    figures_.noteFirstFrame();
 }
 
 void Runtime::frame() {

@@ -3,6 +3,7 @@
 // clock; the drive tool runs it on a fake clock, frame by frame, with or without a window.
 
 #include "app/options.h"
+#include "app/run_figures.h"
 #include "app/script.h"
 
 #include <memory>
@@ -56,6 +57,8 @@ public:
 
     /// Conditions a script may wait on: the engine's and the game's.
     ScriptConditions conditions() const;
+    /// The speed figures of the frames run so far.
+    const RunFigures& figures() const { return figures_; }
 
 private:
     void step(double seconds);
@@ -70,6 +73,7 @@ private:
     void* padJoystick_ = nullptr;
     bool drawNextFrame_ = false;
     int appliedVsyncCount_ = -1;
+    RunFigures figures_;
 };
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/script.h"
 
 #include "engine/base/log.h"
+#include "engine/movie/movies.h"
 #include "engine/scene/world.h"
 
 #include <SDL.h>
@@ -51,34 +52,25 @@ bool parseNumber(const std::string& text, float& out) {
     }
 }
 
-class Player {
-public:
-    Player(ScriptTarget& t, const ScriptConditions& c) : target_(t), conditions_(c) {}
+} // namespace
 
-    ScriptResult run(const std::string& text) {
-        std::istringstream in(text);
-        std::string line;
-        int number = 0;
-        while (std::getline(in, line)) {
-            ++number;
-            if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-            auto w = words(line);
-            if (w.empty()) continue;
-            std::string error;
-            if (!step(w, error)) {
-                result_.passed = false;
-                result_.failure = fmt::format("line {}: {}: {}", number, line, error);
-                break;
-            }
-        }
-        return result_;
+class ScriptPlayer::Impl {
+public:
+    Impl(ScriptTarget& t, const ScriptConditions& c) : target_(t), conditions_(c) {}
+
+    bool line(std::string text, std::string& error) {
+        if (auto hash = text.find('#'); hash != std::string::npos) text.resize(hash);
+        auto w = words(text);
+        return w.empty() || step(w, error);
     }
+
+    long frameCount() const { return frames_; }
 
 private:
     void frames(long n) {
         for (long i = 0; i < n; ++i) {
             target_.frame();
-            ++result_.frames;
+            ++frames_;
         }
     }
 
@@ -286,11 +278,22 @@ private:
 
     ScriptTarget& target_;
     const ScriptConditions& conditions_;
-    ScriptResult result_;
+    long frames_ = 0;
     bool held_ = false;
 };
 
-} // namespace
+ScriptPlayer::ScriptPlayer(ScriptTarget& target, const ScriptConditions& conditions)
+    : impl_(std::make_unique<Impl>(target, conditions)) {}
+
+ScriptPlayer::~ScriptPlayer() = default;
+
+bool ScriptPlayer::line(const std::string& text, std::string& error) {
+    return impl_->line(text, error);
+}
+
+long ScriptPlayer::frames() const {
+    return impl_->frameCount();
+}
 
 void ScriptConditions::addEngineConditions() {
     add("scene", [](const std::vector<std::string>& a, std::string& error) {
@@ -312,6 +315,11 @@ void ScriptConditions::addEngineConditions() {
         engine::Object* o = objectAt(a[0]);
         return o && o->activeInHierarchy();
     });
+    add("movie", [](const std::vector<std::string>& a, std::string& error) {
+        if (!a.empty()) return error = "movie takes no words", false;
+        auto* movies = engine::world().findModule<engine::Movies>();
+        return movies && movies->playing();
+    });
     add("errors", [](const std::vector<std::string>& a, std::string& error) {
         if (a.size() != 1) return error = "errors N", false;
         return engine::log::errorCount() == std::atoi(a[0].c_str());
@@ -330,7 +338,20 @@ bool ScriptConditions::evaluate(const std::vector<std::string>& words, std::stri
 }
 
 ScriptResult playScript(const std::string& text, ScriptTarget& target, const ScriptConditions& conditions) {
-    return Player(target, conditions).run(text);
+    ScriptPlayer player(target, conditions);
+    ScriptResult result;
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::string error;
+        if (!player.line(line, error)) {
+            result.passed = false;
+            result.failure = fmt::format("line {}: {}: {}", number, line, error);
+            break;
+        }
+    }
+    result.frames = player.frames();
+    return result;
 }
 
 } // namespace app

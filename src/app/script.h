@@ -18,8 +18,12 @@
 //   log TEXT
 // Conditions are registered by name (see ScriptConditions); "not" before one inverts it.
 
+#include <glm/vec2.hpp>
+
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +63,7 @@ class ScriptConditions {
 public:
     using Test = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
     void add(std::string name, Test test) { tests_[std::move(name)] = std::move(test); }
-    /// The engine's own: `scene NAME`, `object PATH`, `active PATH`, `errors N`, `frames N`.
+    /// The engine's own: `scene NAME`, `object PATH`, `active PATH`, `movie` (one plays), `errors N`.
     void addEngineConditions();
     bool evaluate(const std::vector<std::string>& words, std::string& error) const;
 
@@ -82,6 +86,30 @@ bool heroSpawned();
 bool startLevel(const std::string& scene, int checkpoint, std::string& error);
 /// Has the screen switcher show the screen with that id; false with a message for an unknown id.
 bool showScreen(const std::string& id, std::string& error);
+
+struct PlayableLevel {
+    std::string scene;
+    int checkpoints = 0;
+};
+/// Where Zubo is, when a hero is registered.
+std::optional<glm::vec2> heroPosition();
+/// The catalogue's levels that can be played, in order of play.
+std::vector<PlayableLevel> playableLevels();
+
+/// Plays commands one line at a time, keeping what is held between lines (the monkey plays this way).
+class ScriptPlayer {
+public:
+    ScriptPlayer(ScriptTarget& target, const ScriptConditions& conditions);
+    ~ScriptPlayer();
+    /// Plays one line; false with `error` set when it fails.
+    bool line(const std::string& text, std::string& error);
+    /// Frames played so far.
+    long frames() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 ScriptResult playScript(const std::string& text, ScriptTarget& target, const ScriptConditions& conditions);
 

@@ -30,6 +30,11 @@ ENGINE_TYPE(SceneManager, engine::Component) {
     type.field("_checkpoints", &SceneManager::_checkpoints);
     type.field("destroyed", &SceneManager::destroyed);
     type.field("m_FirstSpawnEnabled", &SceneManager::m_FirstSpawnEnabled);
+    type.staticOperation("StartGame", &SceneManager::StartGame);
+    type.staticOperation("RespawnImmediate", static_cast<void (*)()>(&SceneManager::RespawnImmediate));
+    type.staticOperation("RespawnAllCharacters", &SceneManager::RespawnAllCharacters);
+    type.staticOperation("PuzzleCompleted", &SceneManager::PuzzleCompleted);
+    type.staticOperation("RestartChallenge", &SceneManager::RestartChallenge);
 }
 
 namespace {

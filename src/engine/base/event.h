@@ -1,7 +1,8 @@
 #pragma once
 // Events: a list of listeners raised in order. Two kinds of listener share one list:
 //  - bindings authored in a scene file: {"target": "../Gate", "call": "Door.Open", "arg": 4}. A binding with
-//    an "arg" passes that fixed argument; without one it passes the event's own arguments.
+//    an "arg" passes that fixed argument; without one it passes the event's own arguments. A static
+//    operation needs no target: {"call": "SceneManager.PuzzleCompleted"}.
 //  - listeners added by code at run time, optionally tied to a subscriber that ends the subscription when it
 //    is destroyed.
 // Raising calls a copy of the list, so listeners may add, remove or replace listeners (their own included)

@@ -50,6 +50,9 @@ struct Operation {
     size_t arity = 0;
     std::function<bool(std::span<const Value>)> accepts;
     std::function<Value(Reflected&, std::span<const Value>)> invoke;
+    /// Set for a static operation, which needs no instance (and `invoke` ignores the one it is given).
+    std::function<Value(std::span<const Value>)> invokeStatic;
+    bool isStatic() const { return bool(invokeStatic); }
 };
 
 /// Hooks a component class overrides; the world only lists components for hooks they have.
@@ -167,6 +170,23 @@ public:
         return *this;
     }
 
+    /// A static operation of the class: bindings call it with no target, {"call": "Type.Name"}.
+    template <class R, class... A> TypeBuilder& staticOperation(std::string name, R (*fn)(A...)) {
+        Operation op;
+        op.name = std::move(name);
+        op.signature = detail::signatureLabel<A...>();
+        op.arity = sizeof...(A);
+        op.accepts = [](std::span<const Value> args) {
+            return detail::acceptsArgs<A...>(args, std::index_sequence_for<A...>{});
+        };
+        op.invokeStatic = [fn](std::span<const Value> args) -> Value {
+            return callStatic(fn, args, std::index_sequence_for<A...>{});
+        };
+        op.invoke = [call = op.invokeStatic](Reflected&, std::span<const Value> args) { return call(args); };
+        type_.operations_.push_back(std::move(op));
+        return *this;
+    }
+
     /// Where this class's `step` hook runs among others (see StepOrder).
     TypeBuilder& stepOrder(StepOrder order) {
         type_.stepOrder_ = static_cast<int>(order);
@@ -186,6 +206,16 @@ private:
         } else {
             return Codec<std::decay_t<R>>::toArgument(
                 (t.*fn)(Codec<std::decay_t<A>>::fromArgument(args[I])...));
+        }
+    }
+
+    template <class R, class... A, size_t... I>
+    static Value callStatic(R (*fn)(A...), std::span<const Value> args, std::index_sequence<I...>) {
+        if constexpr (std::is_void_v<R>) {
+            fn(Codec<std::decay_t<A>>::fromArgument(args[I])...);
+            return {};
+        } else {
+            return Codec<std::decay_t<R>>::toArgument(fn(Codec<std::decay_t<A>>::fromArgument(args[I])...));
         }
     }
 

@@ -77,19 +77,25 @@ std::string ContentError::text() const {
 Resources::Resources(std::filesystem::path contentFolder) : folder_(std::move(contentFolder)) {
     ensurePhysfs();
     if (folder_.empty()) return;
-    if (const char* shared = PHYSFS_getMountPoint(folder_.c_str())) {
+    // One spelling of the folder for the file system, which knows a mounted folder by its exact name.
+    std::error_code ec;
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(folder_, ec);
+    mountedFolder_ = (ec ? folder_ : canonical).lexically_normal().string();
+    while (mountedFolder_.size() > 1 && mountedFolder_.back() == '/')
+        mountedFolder_.pop_back();
+    if (const char* shared = PHYSFS_getMountPoint(mountedFolder_.c_str())) {
         mount_ = shared;
         if (!mount_.empty() && mount_.back() == '/') mount_.pop_back();
     } else {
         mount_ = nextMountPoint();
-        if (!PHYSFS_mount(folder_.c_str(), mount_.c_str(), 1)) {
+        if (!PHYSFS_mount(mountedFolder_.c_str(), mount_.c_str(), 1)) {
             log::error("cannot read the content folder {}: {}", folder_.string(),
                        PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
             mount_.clear();
             return;
         }
     }
-    ++folderReaders()[folder_.string()];
+    ++folderReaders()[mountedFolder_];
     if (auto project = readValue("project.json"))
         if (const Value* layers = project->find("layers"); layers && layers->isMembers())
             for (auto& [name, number] : layers->asMembers())
@@ -103,10 +109,10 @@ Resources::~Resources() {
         PHYSFS_unmount(pack.c_str());
     if (folder_.empty() || mount_.empty()) return;
     auto& readers = folderReaders();
-    auto it = readers.find(folder_.string());
+    auto it = readers.find(mountedFolder_);
     if (it != readers.end() && --it->second > 0) return;
     if (it != readers.end()) readers.erase(it);
-    PHYSFS_unmount(folder_.c_str());
+    PHYSFS_unmount(mountedFolder_.c_str());
 }
 
 bool Resources::mountPack(const std::filesystem::path& archive) {
@@ -295,6 +301,20 @@ void Resources::unload(std::string_view path) {
         released_.push_back(std::move(it->second));
         assets_.erase(it);
     }
+}
+
+size_t Resources::releaseUnused() {
+    // An asset's anchor is shared by the asset and each Ref to it: held by itself alone, it is unused.
+    auto unused = [](const std::unique_ptr<Reflected>& r) { return r && r->anchor().use_count() == 1; };
+    size_t before = assets_.size() + released_.size();
+    // Freeing a record lets go of what it refers to, which may free more in the next round.
+    for (bool freed = true; freed;) {
+        freed = std::erase_if(assets_, [&](const auto& entry) { return unused(entry.second); }) > 0;
+        freed = std::erase_if(released_, unused) > 0 || freed;
+    }
+    size_t gone = before - assets_.size() - released_.size();
+    if (gone) ++releases_;
+    return gone;
 }
 
 const Value* Resources::templateValue(std::string_view resourcePath) {

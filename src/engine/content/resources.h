@@ -59,6 +59,13 @@ public:
     }
     /// Drops an asset from the cache; those still holding it keep it, and the next load reads it again.
     void unload(std::string_view resourcePath);
+    /// Frees the cached assets that no Ref holds any more (the world does so between frames, after a scene
+    /// was unloaded); the next load reads them again. Records that refer to each other in a cycle stay.
+    /// Returns how many went.
+    size_t releaseUnused();
+    /// Grows with every release, so that whatever was made from assets (the renderer's atlases) can drop
+    /// what it holds for them.
+    uint64_t releases() const { return releases_; }
 
     /// Makes a loader for assets of a type (and its subclasses) that are not JSON records: pictures,
     /// sounds, shaders. It gets the path as written in content.
@@ -90,6 +97,7 @@ private:
     Reflected* loadRecord(std::string_view path, const Type& type);
     std::string mount_; ///< where the folder is mounted in the virtual file system
     std::filesystem::path folder_;
+    std::string mountedFolder_; ///< the folder as the file system knows it: canonical, no trailing slash
     std::vector<std::filesystem::path> packs_; ///< unmounted with the resources
     std::vector<std::pair<const Type*, Loader>> loaders_;
     int loadDepth_ = 0;
@@ -98,6 +106,7 @@ private:
     std::map<std::string, std::shared_ptr<Value>, std::less<>> templates_;
     std::vector<std::unique_ptr<Reflected>> released_;
     std::vector<ContentError> errors_;
+    uint64_t releases_ = 0;
 };
 
 } // namespace engine

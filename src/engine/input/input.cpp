@@ -243,7 +243,14 @@ struct Input::Impl {
         actions.refresh(devices);
     }
 
+    /// A press of any kind: what skips a movie.
+    static bool isPress(const SDL_Event& e) {
+        return (e.type == SDL_KEYDOWN && !e.key.repeat) || e.type == SDL_MOUSEBUTTONDOWN ||
+               e.type == SDL_FINGERDOWN || e.type == SDL_CONTROLLERBUTTONDOWN;
+    }
+
     void apply(const SDL_Event& e) {
+        if (isPress(e)) self.anyPressed_ = true;
         switch (e.type) {
         case SDL_KEYDOWN:
             key(e.key, true);
@@ -300,6 +307,7 @@ struct Input::Impl {
 
     /// Forgets last frame's edges and lifted fingers.
     void clearFrame() {
+        self.anyPressed_ = false;
         actions.beginFrame();
         keysDown.reset();
         keysUp.reset();

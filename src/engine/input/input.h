@@ -71,6 +71,9 @@ public:
     /// Raised after a gamepad was plugged in or out.
     Event<> onJoysticksChanged;
 
+    /// A key, mouse button, finger or gamepad button went down in this frame.
+    bool anyPressed() const { return anyPressed_; }
+
     /// Text typed this frame (UTF-8).
     const std::string& text() const { return text_; }
 
@@ -94,6 +97,7 @@ private:
     friend struct InputImplAccess;
     glm::vec2 mouse_{0}, wheel_{0};
     bool mousePresent_ = true;
+    bool anyPressed_ = false;
     glm::ivec2 screen_{1280, 720}; ///< the game's window until the host says otherwise
     float pixelsPerPoint_ = 1, dpi_ = 96;
     std::vector<Touch> touches_;

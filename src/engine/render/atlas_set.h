@@ -34,6 +34,8 @@ public:
     uint64_t serial() const { return serial_; }
     uint64_t epoch() const { return epoch_; }
     size_t pageCount() const { return pages_.size(); }
+    /// Frees every page; pictures still shown are rasterised again when next drawn.
+    void reset() { clear(); }
 
 private:
     struct Page;

@@ -1,9 +1,11 @@
 #include "engine/render/graphics.h"
 
 #include "engine/base/log.h"
+#include "engine/content/resources.h"
 #include "engine/render/graphics_impl.h"
 #include "engine/render/mesh_impl.h"
 #include "engine/render/screen.h"
+#include "engine/render/screen_area.h"
 #include "engine/render/shader_impl.h"
 #include "engine/render/texture_impl.h"
 #include "engine/scene/object.h"
@@ -218,7 +220,7 @@ void Graphics::Impl::stream(GLenum primitive, const glm::mat4& model, std::span<
         glm::vec4 c = toClip * glm::vec4(positions[i], 1);
         onScreen[i] = glm::vec2(c) / (std::abs(c.w) > 1e-6f ? c.w : 1.0f) * half;
     }
-    const float viewportArea = float(target_.viewport.z) * float(target_.viewport.w);
+    const glm::vec4 visible = visibleBounds(clip);
     for (size_t i = 0; i + per <= idx.size(); i += per) {
         bool valid = true;
         for (size_t k = 0; k < per; ++k)
@@ -228,9 +230,8 @@ void Graphics::Impl::stream(GLenum primitive, const glm::mat4& model, std::span<
             indices.push_back(base + idx[i + k]);
         last->count += per;
         if (per == 3) {
-            glm::vec2 a = onScreen[idx[i]], b = onScreen[idx[i + 1]], c = onScreen[idx[i + 2]];
-            float area = 0.5f * std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
-            filledPixels += std::min(area, viewportArea);
+            filledPixels +=
+                clippedTriangleArea(onScreen[idx[i]], onScreen[idx[i + 1]], onScreen[idx[i + 2]], visible);
         }
     }
 }
@@ -251,13 +252,48 @@ void Graphics::Impl::mesh(const Mesh& m, size_t submesh, const glm::mat4& model,
     c.viewProjection = viewProjection_;
     commands.push_back(c);
 
-    // Overdraw: the mesh's flat area scaled by how the transform stretches it on screen at its origin.
-    glm::mat4 toClip = viewProjection_ * model;
-    float w = std::abs(toClip[3][3]) > 1e-6f ? toClip[3][3] : 1.0f;
-    float stretch = std::abs(toClip[0][0] * toClip[1][1] - toClip[1][0] * toClip[0][1]) / (w * w);
-    float pixels =
-        m.impl()->triangleArea(m) * stretch * float(target_.viewport.z) * float(target_.viewport.w) / 4;
-    filledPixels += std::min(double(pixels), double(target_.viewport.z) * double(target_.viewport.w) * 4);
+    filledPixels += meshPixels(m, submesh, viewProjection_ * model);
+}
+
+glm::vec4 Graphics::Impl::visibleBounds(const glm::ivec4* clip) const {
+    // Positions on screen are measured from the viewport's centre.
+    glm::vec2 half = glm::vec2(target_.viewport.z, target_.viewport.w) * 0.5f;
+    glm::vec4 bounds(-half, half);
+    if (!clip) return bounds;
+    glm::vec2 origin = glm::vec2(target_.viewport.x, target_.viewport.y) + half;
+    glm::vec2 lo = glm::vec2(clip->x, clip->y) - origin;
+    return intersectBounds(bounds, glm::vec4(lo, lo + glm::vec2(clip->z, clip->w)));
+}
+
+double Graphics::Impl::meshPixels(const Mesh& m, size_t submesh, const glm::mat4& toClip) const {
+    glm::vec2 half = glm::vec2(target_.viewport.z, target_.viewport.w) * 0.5f;
+    auto onScreen = [&](glm::vec3 p) {
+        glm::vec4 c = toClip * glm::vec4(p, 1);
+        return glm::vec2(c) / (std::abs(c.w) > 1e-6f ? c.w : 1.0f) * half;
+    };
+    const glm::vec4 visible = visibleBounds(nullptr);
+    // A mesh wholly on screen covers its own area as the transform stretches it: no need to walk it.
+    glm::vec3 lo = m.boundsMin(), hi = m.boundsMax();
+    bool allInside = toClip[0][3] == 0 && toClip[1][3] == 0 && toClip[2][3] == 0;
+    for (int corner = 0; corner < 8 && allInside; ++corner) {
+        glm::vec2 p =
+            onScreen({corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z});
+        allInside = p.x >= visible.x && p.y >= visible.y && p.x <= visible.z && p.y <= visible.w;
+    }
+    if (allInside) {
+        float w = std::abs(toClip[3][3]) > 1e-6f ? toClip[3][3] : 1.0f;
+        float stretch = std::abs(toClip[0][0] * toClip[1][1] - toClip[1][0] * toClip[0][1]) / (w * w);
+        return double(m.impl()->triangleArea(m, submesh)) * stretch * half.x * half.y;
+    }
+    double pixels = 0;
+    const auto& list = m.submeshes[submesh];
+    const size_t n = m.vertices.size();
+    for (size_t i = 0; i + 2 < list.size(); i += 3) {
+        if (list[i] >= n || list[i + 1] >= n || list[i + 2] >= n) continue;
+        pixels += clippedTriangleArea(onScreen(m.vertices[list[i]]), onScreen(m.vertices[list[i + 1]]),
+                                      onScreen(m.vertices[list[i + 2]]), visible);
+    }
+    return pixels;
 }
 
 void Graphics::Impl::clear(GLbitfield bits, glm::vec4 colour) {
@@ -473,6 +509,13 @@ void Graphics::Impl::blitTo(const Texture& source, const Target& target, const M
 // ---- Impl: the frame ----
 
 void Graphics::Impl::beginFrame() {
+    // Pictures were freed with an unloaded scene: their atlas space goes too, and what still shows is
+    // rasterised again into fresh pages.
+    if (World* w = World::currentOrNull();
+        w && w->hasResources() && w->resources().releases() != atlasReleases) {
+        atlasReleases = w->resources().releases();
+        atlases.reset();
+    }
     frame = {};
     filledPixels = 0;
     inRender = true;
@@ -586,6 +629,12 @@ void Graphics::Impl::renderCamera(Camera& cam, RenderTexture* targetOverride) {
         }
     }
     if (finalTexture) finalTexture->impl().resolve(*finalTexture);
+}
+
+void Graphics::Impl::discardImmediate() {
+    queuedLines.clear();
+    queuedTriangles.clear();
+    screenTextures.clear();
 }
 
 void Graphics::Impl::drawImmediate() {
@@ -802,6 +851,11 @@ glm::mat4 Graphics::screenProjection() const {
 
 void Graphics::render() {
     if (!gl::generation()) return;
+    // A world that does not draw (the drive tool between its pictures) drops what was queued for the frame.
+    if (World* w = World::currentOrNull(); w && !w->drawing) {
+        impl_->discardImmediate();
+        return;
+    }
     impl_->beginFrame();
     for (Camera* c : impl_->cameraOrder)
         if (c->alive() && c->activeAndEnabled()) impl_->renderCamera(*c, nullptr);

@@ -57,6 +57,11 @@ struct Graphics::Impl final : Renderer::DrawSink {
                    std::span<const Colour8> colours, std::span<const glm::vec2> uvs,
                    std::span<const uint32_t> indices, const Texture* texture, const Material* material,
                    glm::vec4 tint) override;
+    /// Where a stream's triangles can show: the viewport, cut by the clip rectangle, in screen pixels from
+    /// the viewport's centre.
+    glm::vec4 visibleBounds(const glm::ivec4* clip) const;
+    /// Pixels one sub-mesh fills on the target, for the overdraw figure.
+    double meshPixels(const Mesh& mesh, size_t submesh, const glm::mat4& toClip) const;
     void mesh(const Mesh& mesh, size_t submesh, const glm::mat4& model, const Material* material,
               glm::vec4 tint) override;
 
@@ -70,6 +75,7 @@ struct Graphics::Impl final : Renderer::DrawSink {
 
     void beginFrame();
     void renderCamera(Camera& camera, RenderTexture* targetOverride);
+    void discardImmediate();
     void drawImmediate();
     void endFrame();
     void serveReads();
@@ -81,6 +87,8 @@ struct Graphics::Impl final : Renderer::DrawSink {
 
     Graphics& owner;
     AtlasSet atlases;
+    /// The content's release count when the atlases were last emptied for it.
+    uint64_t atlasReleases = 0;
     Texture white{1, 1, {0xffffffffu}};
     GLuint vao = 0, vbo = 0, ibo = 0;
     size_t vboBytes = 0, iboBytes = 0;

@@ -52,19 +52,22 @@ void Mesh::Impl::updateBounds(const Mesh& mesh) {
     }
 }
 
-float Mesh::Impl::triangleArea(const Mesh& mesh) {
-    if (areaVersion == mesh.version()) return area;
-    areaVersion = mesh.version();
-    area = 0;
-    size_t n = mesh.vertices.size();
-    for (auto& list : mesh.submeshes)
-        for (size_t i = 0; i + 2 < list.size(); i += 3) {
-            if (list[i] >= n || list[i + 1] >= n || list[i + 2] >= n) continue;
-            glm::vec3 a = mesh.vertices[list[i]], b = mesh.vertices[list[i + 1]],
-                      c = mesh.vertices[list[i + 2]];
-            area += 0.5f * std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+float Mesh::Impl::triangleArea(const Mesh& mesh, size_t submesh) {
+    if (areaVersion != mesh.version() || areas.size() != mesh.submeshes.size()) {
+        areaVersion = mesh.version();
+        areas.assign(mesh.submeshes.size(), 0);
+        size_t n = mesh.vertices.size();
+        for (size_t s = 0; s < mesh.submeshes.size(); ++s) {
+            const auto& list = mesh.submeshes[s];
+            for (size_t i = 0; i + 2 < list.size(); i += 3) {
+                if (list[i] >= n || list[i + 1] >= n || list[i + 2] >= n) continue;
+                glm::vec3 a = mesh.vertices[list[i]], b = mesh.vertices[list[i + 1]],
+                          c = mesh.vertices[list[i + 2]];
+                areas[s] += 0.5f * std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+            }
         }
-    return area;
+    }
+    return submesh < areas.size() ? areas[submesh] : 0;
 }
 
 glm::vec3 Mesh::boundsMin() const {

@@ -13,7 +13,7 @@ struct Mesh::Impl {
     uint64_t boundsVersion = 0;
     glm::vec3 min{0}, max{0};
     uint64_t areaVersion = 0;
-    float area = 0; ///< of all triangles in the xy plane, local units, for overdraw estimates
+    std::vector<float> areas; ///< of each sub-mesh's triangles in the xy plane, local units, for overdraw
 
     uint64_t generation = 0, uploadedVersion = 0;
     GLuint vbo = 0, ibo = 0;
@@ -25,7 +25,7 @@ struct Mesh::Impl {
     Impl(const Impl&) = delete;
     ~Impl();
     void updateBounds(const Mesh& mesh);
-    float triangleArea(const Mesh& mesh);
+    float triangleArea(const Mesh& mesh, size_t submesh);
     /// Uploads the mesh if it changed; false when there is nothing to draw or no context.
     bool upload(const Mesh& mesh);
 };

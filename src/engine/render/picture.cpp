@@ -43,6 +43,9 @@ glm::ivec4 alphaBounds(int width, int height, const std::vector<uint32_t>& pixel
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+/// Long side in pixels of the copy of an SVG kept for alpha hit tests: finer than any finger.
+constexpr int alphaMaskSide = 256;
+
 glm::vec2 unitAspect(glm::vec2 size) {
     return size / std::max(size.x, size.y);
 }
@@ -244,6 +247,39 @@ Picture::Region Picture::region(glm::vec2 pixelSize) const {
     }
     cached = {atlases->serial(), atlases->epoch(), r};
     return r;
+}
+
+bool Picture::alphaAt(glm::vec2 point, float& alpha) const {
+    if (!impl || impl->broken) return false;
+    const image_file::Image* pixels = &impl->bitmap;
+    if (impl->svg) {
+        image_file::Image& mask = impl->alphaMask;
+        if (mask.pixels.empty()) {
+            glm::vec2 full = unitAspect(size) * float(alphaMaskSide);
+            mask.width = std::max(1, int(std::ceil(full.x)));
+            mask.height = std::max(1, int(std::ceil(full.y)));
+            std::string error;
+            if (!impl->svg->render(full, {0, 0}, {mask.width, mask.height}, mask.pixels, error)) {
+                log::error("{}: broken picture: {}", impl->fileName, error);
+                mask = {};
+                return false;
+            }
+        }
+        pixels = &mask;
+    }
+    if (pixels->pixels.empty()) return false;
+    alpha = 0;
+    if (point.x < 0 || point.y < 0 || point.x > 1 || point.y > 1) return true;
+    int x = std::min(pixels->width - 1, int(point.x * float(pixels->width)));
+    int y = std::min(pixels->height - 1, int(point.y * float(pixels->height)));
+    alpha = float(pixels->pixels[size_t(y) * size_t(pixels->width) + size_t(x)] >> 24) / 255.0f;
+    return true;
+}
+
+uint64_t pictureRegionsGeneration() {
+    const AtlasSet* atlases = activeAtlases();
+    // The serial tells one renderer's atlases from another's, the epoch their contents.
+    return atlases ? (atlases->serial() << 32) ^ atlases->epoch() : 0;
 }
 
 ENGINE_TYPE(Picture, engine::Asset) {

@@ -17,6 +17,8 @@ struct Picture::Impl {
     image_file::Image bitmap;
     glm::ivec4 bitmapTrim{0}; ///< x, y, width, height of the kept part in the whole bitmap
     bool broken = false;
+    /// A small rasterisation of an SVG for alpha hit tests, made on the first test.
+    image_file::Image alphaMask;
 
     struct Cached {
         uint64_t atlasSerial = 0, atlasEpoch = 0;

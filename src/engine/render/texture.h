@@ -98,7 +98,14 @@ public:
     /// After content loading: reads `source` (else the resource path) through the world's resources.
     void loaded() override;
     bool empty() const;
+    /// Opacity 0..1 at a point given 0..1 from the picture's bottom left (0 outside it), read from a small
+    /// copy kept in memory for pointer hit tests; false when the picture has no pixels (empty or broken).
+    bool alphaAt(glm::vec2 point, float& alpha) const;
 };
+
+/// Changes whenever the atlases that pictures are drawn from were emptied (full, or after a scene's pictures
+/// were freed): a region kept from before points at a freed texture and must be asked for again.
+uint64_t pictureRegionsGeneration();
 
 class Resources;
 /// Lets content load pictures by path: "art/zubo.svg", or a name ("zubo") looked for as art/zubo.svg and

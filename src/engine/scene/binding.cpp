@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -16,6 +18,13 @@ const Operation* pickOperation(const Type& type, const std::string& name, std::s
     return nullptr;
 }
 
+/// True when every operation of that name is static: a binding to it needs no target.
+bool onlyStatic(const Type& type, const std::string& name) {
+    auto ops = type.findOperations(name);
+    return !ops.empty() &&
+           std::all_of(ops.begin(), ops.end(), [](const Operation* op) { return op->isStatic(); });
+}
+
 /// The operations every object has, for bindings like {"call": "Object.setActive", "arg": false}.
 void invokeOnObject(Object& o, const std::string& op, std::span<const Value> args) {
     if ((op == "setActive" || op == "SetActive") && args.size() == 1) return o.setActive(args[0].asBool());
@@ -26,10 +35,17 @@ void invokeOnObject(Object& o, const std::string& op, std::span<const Value> arg
 } // namespace
 
 void Binding::invoke(std::span<const Value> passed) const {
-    if (!targetAnchor || !targetAnchor->alive || !target) return;
     std::span<const Value> args = argument ? std::span<const Value>(&*argument, 1) : passed;
+    const Type* type = component == "Object" ? nullptr : Type::find(component);
+    if (type && onlyStatic(*type, operation)) {
+        const Operation* op = pickOperation(*type, operation, args);
+        if (!op)
+            throw MissingReference(component + " has no operation \"" + operation + "\" for these arguments");
+        op->invokeStatic(op->arity == 0 ? std::span<const Value>() : args);
+        return;
+    }
+    if (!targetAnchor || !targetAnchor->alive || !target) return;
     if (component == "Object") return invokeOnObject(*target, operation, args);
-    const Type* type = Type::find(component);
     if (!type) throw MissingReference("unknown component type \"" + component + "\"");
     Component* c = target->componentOfType(*type);
     if (!c) throw MissingReference(target->path() + " has no " + component);
@@ -87,6 +103,8 @@ void readBindings(const Value& v, BindingList& out, LoadContext& c) {
         }
         if (const Value* arg = entry.find("arg")) b.argument = *arg;
         const Value* target = entry.find("target");
+        const Type* type = b.component == "Object" ? nullptr : Type::find(b.component);
+        if (!target && type && onlyStatic(*type, b.operation)) continue;
         if (target && target->kind() == Value::Kind::Handle) {
             auto* o = dynamic_cast<Object*>(target->asHandle().get());
             b.target = o;

@@ -8,6 +8,7 @@
 #include "engine/scene/scheduler.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 namespace {
@@ -15,6 +16,12 @@ namespace {
 World*& currentWorld() {
     static World* w = nullptr;
     return w;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 enum HookSlot { StepSlot = 0, FrameSlot = 1, LateSlot = 2 };
@@ -485,6 +492,8 @@ Scene& World::buildScene(std::string name, const Value& content, std::string_vie
 // The frame ---------------------------------------------------------------------------------------------
 
 void World::frame(double realSeconds) {
+    const Clock::time_point frameStart = Clock::now();
+    cost_ = {};
     float dt = float(std::max(realSeconds, 1e-6));
     time_.frameCount++;
     time_.unscaledDeltaTime = dt;
@@ -519,8 +528,10 @@ void World::frame(double realSeconds) {
         m->afterLateFrame();
 
     phase_ = Phase::Render;
+    const Clock::time_point renderStart = Clock::now();
     for (auto& [t, m] : modules_)
         m->render();
+    cost_.renderMs = millisecondsSince(renderStart);
 
     phase_ = Phase::EndOfFrame;
     runStartQueue();
@@ -530,8 +541,11 @@ void World::frame(double realSeconds) {
     freeDestroyed();
     scheduler_->collect();
     compactHooks();
+    // What only an unloaded scene used goes with it, now that its objects are freed.
+    if (!retiredScenes_.empty() && resources_) resources_->releaseUnused();
     retiredScenes_.clear();
     phase_ = Phase::Idle;
+    cost_.totalMs = millisecondsSince(frameStart);
 }
 
 void World::runSteps() {
@@ -555,10 +569,12 @@ void World::runSteps() {
         time_.time = time_.fixedTime;
         sortStepHooks();
         runHook(stepHooks_, StepSlot, [](Component& c) { guarded(c, "step", [&] { c.step(); }); });
+        const Clock::time_point physicsStart = Clock::now();
         for (auto& [t, m] : modules_)
             m->physicsStep();
         for (auto& [t, m] : modules_)
             m->afterStep();
+        cost_.physicsMs += millisecondsSince(physicsStart);
         scheduler_->resumeAfterStep();
         time_.inStep = false;
     }

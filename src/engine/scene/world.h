@@ -46,6 +46,14 @@ public:
     virtual void forget(Object&) {}
 };
 
+/// What a frame cost in wall-clock milliseconds, for the drive tool's speed figures.
+struct FrameCost {
+    double totalMs = 0;   ///< the whole frame
+    double renderMs = 0;  ///< phase 4: cameras, canvases, immediate drawing
+    double physicsMs = 0; ///< the physics of every step in the frame, events included
+    double logicMs() const { return totalMs - renderMs; }
+};
+
 struct WorldOptions {
     /// Where scenes, templates and records come from; null for a world built only in code (tests).
     std::shared_ptr<Resources> resources;
@@ -115,6 +123,7 @@ public:
     Phase phase() const { return phase_; }
     /// Whether frames are drawn; the drive tool turns it off and draws only the frames it takes pictures of.
     bool drawing = true;
+    const FrameCost& lastFrameCost() const { return cost_; }
 
     // Modules.
     template <class T> T& module() const;
@@ -200,6 +209,7 @@ private:
     std::vector<std::unique_ptr<PendingScene>> pendingScenes_;
     std::vector<std::pair<std::type_index, std::unique_ptr<Module>>> modules_;
     double stepAccumulator_ = 0;
+    FrameCost cost_;
     Phase phase_ = Phase::Idle;
     bool quitRequested_ = false;
 };

@@ -56,11 +56,13 @@ bool Graphic::raycastHit(glm::vec2) const {
 
 const UiMesh& Graphic::mesh() {
     Rect r = rectTransform().rect();
-    if (dirty_ || colour != builtColour_ || !(r == builtRect_) || meshStale()) {
+    const uint64_t regions = pictureRegionsGeneration();
+    if (dirty_ || colour != builtColour_ || !(r == builtRect_) || regions != builtRegions_ || meshStale()) {
         populateMesh(mesh_);
         dirty_ = false;
         builtColour_ = colour;
         builtRect_ = r;
+        builtRegions_ = regions;
     }
     return mesh_;
 }

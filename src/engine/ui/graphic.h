@@ -65,6 +65,7 @@ private:
     glm::vec4 tint_{1, 1, 1, 1};
     glm::vec4 builtColour_{-1};
     Rect builtRect_;
+    uint64_t builtRegions_ = 0; ///< the pictures' atlases the mesh was built against
 };
 
 class Image : public Graphic {

@@ -4,10 +4,12 @@
 #include "core/catalogue/checkpoint_thumbnails.h"
 #include "core/catalogue/game_asset.h"
 #include "core/catalogue/level_asset.h"
+#include "core/quality/quality_settings_manager.h"
 #include "core/save/save_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/screens/canvas_switcher.h"
 #include "engine/content/resources.h"
+#include "engine/movie/movies.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
@@ -271,10 +273,32 @@ void LevelCheckpointsScreen::loadLevel(LevelAsset* levelAsset, CheckpointAsset* 
 
 engine::Routine LevelCheckpointsScreen::LoadLevelDelayed(LevelAsset* levelAsset,
                                                          CheckpointAsset* checkpoint) {
-    engine::Ref<LevelAsset> levelRef(levelAsset);
+    (void)levelAsset; // the page's own level is the one loaded
+    engine::Ref<LevelCheckpointsScreen> self(this);
     engine::Ref<CheckpointAsset> checkpointRef(checkpoint);
-    co_await engine::seconds(loadDelay);
-    canvasControl->loadLevel(levelRef.get(), checkpointRef.get());
+    auto wait = engine::seconds(loadDelay);
+    co_await wait;
+    auto intro = PlayIntroVideo(checkpoint, [self, checkpointRef] {
+        self->canvasControl->loadLevel(self->level.get(), checkpointRef.get());
+    });
+    co_await intro;
+}
+
+bool LevelCheckpointsScreen::isFirstCheckpointOfGame(const CheckpointAsset* checkpoint) {
+    GameAsset* game = GameAsset::Instance();
+    if (!game || game->levels.empty() || !game->levels.front()) return false;
+    const auto& first = game->levels.front()->checkpoints;
+    return checkpoint && !first.empty() && first.front().get() == checkpoint;
+}
+
+engine::Routine LevelCheckpointsScreen::PlayIntroVideo(CheckpointAsset* checkpoint,
+                                                       std::function<void()> onComplete) {
+    if (isFirstCheckpointOfGame(checkpoint) && QualitySettingsManager::SupportsVideoPlayback()) {
+        std::shared_ptr<const engine::MoviePlayback> movie = engine::movies().playFullScreen(introMovie);
+        auto ended = engine::until([movie] { return movie->done(); });
+        co_await ended;
+    }
+    onComplete();
 }
 
 } // namespace zubo

@@ -7,6 +7,7 @@
 #include "engine/base/routine.h"
 #include "menus/level_menu/level_screen.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,9 @@ public:
     void loadLevelLastCheckpoint();
     void loadLevel(LevelAsset* levelAsset, CheckpointAsset* checkpointAsset);
     engine::Routine LoadLevelDelayed(LevelAsset* levelAsset, CheckpointAsset* checkpointAsset);
+    /// The intro movie before the very first checkpoint of the game, then `onComplete` (for every
+    /// checkpoint).
+    engine::Routine PlayIntroVideo(CheckpointAsset* checkpoint, std::function<void()> onComplete);
 
     void enable() override;
     void disable() override;
@@ -79,6 +83,10 @@ private:
     /// Fade width of the long list's edges.
     static constexpr float scrollPadding = 50;
 
+    /// The movie played before the first checkpoint of the first level.
+    static constexpr const char* introMovie = "intro.m4v";
+
+    static bool isFirstCheckpointOfGame(const CheckpointAsset* checkpoint);
     bool playable() const;
     bool shown() const;
 };

@@ -134,20 +134,18 @@ bool SpriteGraphic::raycastHit(glm::vec2 localPoint) const {
     glm::vec2 fromCorner = localPoint + rectTransform().pivot() * rect.size();
     glm::vec2 mapped = MapCoordinate(fromCorner, rect);
     glm::vec2 size = spriteSize();
-    engine::Picture::Region region = spriteRegion(rect);
-    glm::vec4 uv = outerUv(region);
+    // The point in the picture, 0..1 from its bottom left: the drawn atlas keeps no pixels to read, the
+    // picture keeps a copy for this.
     glm::vec2 t = size.x > 0 && size.y > 0 ? mapped / size : glm::vec2(0);
-    glm::vec2 at{engine::mathf::lerpUnclamped(uv.x, uv.z, t.x),
-                 engine::mathf::lerpUnclamped(uv.y, uv.w, t.y)};
-    glm::vec4 colour;
-    if (!region.texture || !region.texture->sample(at, colour)) {
+    float alpha = 0;
+    if (!shown->alphaAt(t, alpha)) {
         engine::log::error(
             "Using clickAlphaThreshold lower than 1 on Image whose sprite texture cannot be read. "
             "{} Also make sure to disable sprite packing for this sprite.",
-            "The picture's pixels are not kept in memory.");
+            "The picture has no pixels.");
         return true;
     }
-    return colour.a >= m_EventAlphaThreshold;
+    return alpha >= m_EventAlphaThreshold;
 }
 
 } // namespace zubo

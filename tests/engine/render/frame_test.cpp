@@ -83,12 +83,27 @@ TEST_F(RenderFrame, CulledRenderersCostNoDrawCall) {
     EXPECT_FALSE(otherLayer.visible());
 }
 
-TEST_F(RenderFrame, OverdrawCountsScreensOfPixels) {
+TEST_F(RenderFrame, OverdrawCountsScreensOfPixelsThatReachTheScreen) {
     makeCamera();
-    makeQuad(redF, {0, 0, 0}, {3.2f, 1.8f});
-    makeQuad(blueF, {0, 0, 0}, {1.6f, 1.8f});
-    drawFrame();
-    EXPECT_NEAR(graphics->lastFrame().overdraw, 1.5, 0.05);
+    struct Case {
+        const char* what;
+        glm::vec3 position;
+        glm::vec2 size;
+        double screens;
+    };
+    // The screen is 3.2 x 1.8 units around the origin.
+    const Case cases[] = {
+        {"a screenful", {0, 0, 0}, {3.2f, 1.8f}, 1},
+        {"half a screen", {0, 0, 0}, {1.6f, 1.8f}, 0.5},
+        {"half of it past the right edge", {1.6f, 0, 0}, {1, 1}, 0.5 / (3.2 * 1.8)},
+        {"a ground far wider than the view", {0, -0.45f, 0}, {400, 0.9f}, 0.5},
+    };
+    for (const Case& c : cases) {
+        auto& quad = makeQuad(redF, c.position, c.size);
+        drawFrame();
+        EXPECT_NEAR(graphics->lastFrame().overdraw, c.screens, 0.02) << c.what;
+        destroyImmediate(&quad.object());
+    }
 }
 
 TEST_F(RenderFrame, SpritesFromOneAtlasDrawInOneCall) {

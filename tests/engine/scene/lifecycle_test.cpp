@@ -32,12 +32,14 @@ public:
     void disable() override { journal().push_back(label + ".disable"); }
     void destroy() override { journal().push_back(label + ".destroy"); }
     void Poke(int times) { journal().push_back(label + ".poke" + std::to_string(times)); }
+    static void Announce(int times) { journal().push_back("announce" + std::to_string(times)); }
 };
 
 ENGINE_TYPE(Recorder, Component) {
     type.field("label", &Recorder::label);
     type.field("deactivateOnWake", &Recorder::deactivateOnWake);
     type.operation("Poke", &Recorder::Poke);
+    type.staticOperation("Announce", &Recorder::Announce);
 }
 
 class Pinger : public Component {
@@ -140,6 +142,23 @@ TEST_F(LifecycleTest, AuthoredBindingsPassFixedOrRaisedArgumentsAndReachInactive
     journal().clear();
     lever->Ping();
     EXPECT_EQ(journal(), (std::vector<std::string>{"g.poke3", "g.poke7"}));
+}
+
+TEST_F(LifecycleTest, StaticOperationsAreBoundWithoutATargetAndOutliveAnyInstance) {
+    world.loadSceneFromText("t", R"({"objects": [
+        {"name": "Lever", "components": {"Pinger": {"onPing": [
+            {"call": "Recorder.Announce"},
+            {"call": "Recorder.Announce", "arg": 5},
+            {"target": "../Gone", "call": "Recorder.Announce", "arg": 9}]}}},
+        {"name": "Gone"}
+    ]})");
+    destroyImmediate(world.findObject("Gone"));
+    auto* lever = world.findObject("Lever")->component<Pinger>();
+    ASSERT_TRUE(lever);
+    journal().clear();
+    lever->Ping();
+    // No Recorder exists anywhere, and the third binding's target is gone: statics need neither.
+    EXPECT_EQ(journal(), (std::vector<std::string>{"announce3", "announce5", "announce9"}));
 }
 
 TEST_F(LifecycleTest, CloneRemapsInsideReferencesAndKeepsOutsideOnes) {

@@ -65,6 +65,7 @@ TEST_F(ShadowTest, TheShadowShrinksAndFadesWithHeightAndKeepsItsPlaceOnSteepGrou
         World w{contentOptions()};
         freshWorld(w);
         installAnimation(w);
+        installAudio(w, AudioOutput::Silent); // Zubo's template names his sounds
         Object& floor = w.create("Floor");
         floor.setLayer(groundLayer);
         floor.transform().setPosition({0, -0.5f, 0});

@@ -65,6 +65,22 @@ TEST_F(CircleGraphicsTest, TheHoleFollowsItsTargetButStaysInTheRectangle) {
     EXPECT_NEAR(left.x, 25, 1e-3f) << "segment 18 points left, inside";
 }
 
+TEST_F(CircleGraphicsTest, AnAlphaThresholdBelowOneHitsOnlyWhereThePictureIsOpaqueEnough) {
+    // Left half opaque, right half clear.
+    std::vector<uint32_t> pixels(16);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = i % 4 < 2 ? 0xffffffffu : 0x00000000u;
+    auto halfClear = engine::Picture::fromPixels(4, 4, pixels);
+    auto& r = rect("Image", {300, 400});
+    auto& image = r.object().add<CircleImage>();
+    image.setSprite(halfClear.get());
+    const glm::vec2 left{-100, 0}, right{100, 0};
+    EXPECT_TRUE(image.raycastHit(right)) << "a threshold of 1 takes every point";
+    image.setEventAlphaThreshold(0.5f);
+    EXPECT_TRUE(image.raycastHit(left));
+    EXPECT_FALSE(image.raycastHit(right));
+}
+
 TEST_F(CircleGraphicsTest, WithoutASpriteBothDrawAPlainQuad) {
     auto& a = rect("A", {100, 100});
     auto& mask = a.object().add<CircleMaskUI>();
