@@ -1,7 +1,8 @@
 #pragma once
 // Shared atlas textures for rasterised pictures: 2048 x 2048 pages filled shelf by shelf, each entry with a
 // transparent one-pixel gutter so bilinear sampling never reaches a neighbour. Nothing is freed one entry
-// at a time; when the pages are full the whole set is cleared and pictures rasterise again on demand.
+// at a time; when the pages are full the whole set is cleared and pictures rasterise again on demand. Draws
+// already batched in the frame may still read a cleared page, so cleared pages live to the frame's end.
 
 #include "engine/render/texture.h"
 
@@ -36,6 +37,8 @@ public:
     size_t pageCount() const { return pages_.size(); }
     /// Frees every page; pictures still shown are rasterised again when next drawn.
     void reset() { clear(); }
+    /// Frees the pages cleared during the frame; the renderer calls it once everything is drawn.
+    void endFrame();
 
 private:
     struct Page;
@@ -43,6 +46,7 @@ private:
     void clear();
 
     std::vector<std::unique_ptr<Page>> pages_;
+    std::vector<std::unique_ptr<Page>> retired_;
     uint64_t serial_;
     uint64_t epoch_ = 1;
 };

@@ -870,6 +870,7 @@ void Graphics::render() {
     }
     impl_->drawImmediate();
     impl_->endFrame();
+    impl_->atlases.endFrame();
 }
 
 void Graphics::endOfFrame() {

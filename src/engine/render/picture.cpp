@@ -206,6 +206,11 @@ void registerRenderAssets(Resources& resources) {
     });
 }
 
+uint64_t Picture::regionGeneration() {
+    AtlasSet* atlases = activeAtlases();
+    return atlases ? (atlases->serial() << 32) + atlases->epoch() : 0;
+}
+
 Picture::Region Picture::region(glm::vec2 pixelSize) const {
     if (!impl || impl->broken || empty()) return {};
     AtlasSet* atlases = activeAtlases();

@@ -29,10 +29,15 @@ Rect Image::pictureRect() const {
     return {r.x + (r.width - size.x) * pivot.x, r.y + (r.height - size.y) * pivot.y, size.x, size.y};
 }
 
+bool Image::meshStale() const {
+    return picture.get() != builtPicture_ || (picture && builtGeneration_ != Picture::regionGeneration());
+}
+
 void Image::populateMesh(UiMesh& mesh) const {
     mesh.clear();
     texture_ = nullptr;
     builtPicture_ = picture.get();
+    builtGeneration_ = Picture::regionGeneration();
     Rect r = pictureRect();
     glm::vec4 uv{0, 0, 1, 1};
     if (picture) {

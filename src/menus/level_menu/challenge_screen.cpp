@@ -7,7 +7,6 @@
 #include "engine/scene/object.h"
 #include "engine/ui/widgets.h"
 #include "hero/camera/black_cam.h"
-#include "menus/level_menu/level_button.h"
 #include "menus/level_menu/level_menu.h"
 #include "menus/level_menu/menu_bone_counter.h"
 #include "menus/screens/canvas_control.h"
@@ -53,25 +52,7 @@ void ChallengeScreen::PlayIntroVideo(CheckpointAsset*, std::function<void()> onC
 
 engine::Routine ChallengeScreen::UpdatePlayButtonNavigation() {
     co_await engine::seconds(navigationDelay);
-    engine::Button& icon = *levelMenu->GetSelectedLevelButton()->button;
-    engine::Button& settings = *levelMenu->settingsButton;
-    engine::Button& users = *levelMenu->usersButton;
-
-    engine::Navigation nav = play->navigation;
-    nav.up.reset(&icon.object());
-    nav.left.reset(&settings.object());
-    nav.right.reset(&users.object());
-    play->navigation = nav;
-
-    settings.navigation.left = icon.navigation.left;
-    settings.navigation.right.reset(&play->object());
-    settings.navigation.down = nav.down;
-    settings.navigation.up.reset(&icon.object());
-
-    users.navigation.left.reset(&play->object());
-    users.navigation.right = icon.navigation.right;
-    users.navigation.down = nav.down;
-    users.navigation.up.reset(&icon.object());
+    linkPlayButton();
 }
 
 } // namespace zubo

@@ -17,7 +17,6 @@
 #include "engine/ui/widgets.h"
 #include "hero/camera/black_cam.h"
 #include "menus/level_menu/button_checkpoint.h"
-#include "menus/level_menu/level_button.h"
 #include "menus/level_menu/level_menu.h"
 #include "menus/level_menu/menu_bone_counter.h"
 #include "menus/level_menu/menu_resources.h"
@@ -147,8 +146,6 @@ void LevelCheckpointsScreen::UpdateNavigation() {
 
 engine::Routine LevelCheckpointsScreen::UpdatePlayButtonNavigation(bool withCheckpoints) {
     co_await engine::seconds(navigationDelay);
-    engine::Button& icon = *m_LevelMenu->GetSelectedLevelButton()->button;
-    engine::Navigation nav = play->navigation;
     if (withCheckpoints) {
         // The end of the unbroken run of reached checkpoints from the first.
         engine::Object* last = nullptr;
@@ -156,24 +153,9 @@ engine::Routine LevelCheckpointsScreen::UpdatePlayButtonNavigation(bool withChec
             if (checkpoint->lockImage->enabled()) break;
             last = &checkpoint->button->object();
         }
-        nav.down.reset(last);
+        play->navigation.down.reset(last);
     }
-    nav.up.reset(&icon.object());
-    nav.left.reset(&m_LevelMenu->settingsButton->object());
-    nav.right.reset(&m_LevelMenu->usersButton->object());
-    play->navigation = nav;
-
-    engine::Navigation& settings = m_LevelMenu->settingsButton->navigation;
-    settings.left = icon.navigation.left;
-    settings.right.reset(&play->object());
-    settings.down = nav.down;
-    settings.up.reset(&icon.object());
-
-    engine::Navigation& users = m_LevelMenu->usersButton->navigation;
-    users.left.reset(&play->object());
-    users.right = icon.navigation.right;
-    users.down = nav.down;
-    users.up.reset(&icon.object());
+    linkPlayButton();
 }
 
 // Thumbnails --------------------------------------------------------------------------------------------

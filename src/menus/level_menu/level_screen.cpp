@@ -2,6 +2,7 @@
 
 #include "core/catalogue/level_asset.h"
 #include "engine/ui/widgets.h"
+#include "menus/level_menu/level_button.h"
 #include "menus/level_menu/level_menu.h"
 #include "menus/screens/canvas_control.h"
 #include "menus/scroller/drum_scroller.h"
@@ -15,6 +16,27 @@ ENGINE_TYPE(LevelScreen, engine::Component) {
     type.field("canvasControl", &LevelScreen::canvasControl);
     type.field("mainScrollRect", &LevelScreen::mainScrollRect);
     type.field("play", &LevelScreen::play);
+}
+
+void LevelScreen::linkPlayButton() {
+    engine::Button& icon = *levelMenu->GetSelectedLevelButton()->button;
+    engine::Button& settings = *levelMenu->settingsButton;
+    engine::Button& users = *levelMenu->usersButton;
+
+    engine::Navigation& nav = play->navigation;
+    nav.up.reset(&icon.object());
+    nav.left.reset(&settings.object());
+    nav.right.reset(&users.object());
+
+    settings.navigation.left = icon.navigation.left;
+    settings.navigation.right.reset(&play->object());
+    settings.navigation.down = nav.down;
+    settings.navigation.up.reset(&icon.object());
+
+    users.navigation.left.reset(&play->object());
+    users.navigation.right = icon.navigation.right;
+    users.navigation.down = nav.down;
+    users.navigation.up.reset(&icon.object());
 }
 
 } // namespace zubo

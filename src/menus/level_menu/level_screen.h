@@ -28,6 +28,11 @@ public:
     engine::Ref<engine::Button> play;
 
     virtual void Init(LevelMenu* menu) { (void)menu; }
+
+protected:
+    /// Links the play button up to the current icon and sideways to the menu's settings and save-slot
+    /// buttons, which lead back to it and down where it leads down.
+    void linkPlayButton();
 };
 
 } // namespace zubo

@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/widgets.h"
 #include "menus/screens/button_escape.h"
+#include "menus/widgets/select_ui_element.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -42,13 +43,16 @@ void DialogControl::show(CanvasSwitcher* switcher, DIALOG_TYPE type, std::string
     okButton->object().setActive(false);
     cancelButton->object().setActive(false);
     progressBar->object().setActive(false);
+    // The keys and a gamepad start on Cancel where there is one, so that a stray press changes nothing.
     switch (type) {
     case DIALOG_TYPE::OK_CANCEL:
         okButton->object().setActive(true);
         cancelButton->object().setActive(true);
+        SelectUIElement::Select(cancelButton.get());
         break;
     case DIALOG_TYPE::OK:
         okButton->object().setActive(true);
+        SelectUIElement::Select(okButton.get());
         break;
     case DIALOG_TYPE::PROGRESS:
         // Nothing to answer, so nothing for "Back" to press.

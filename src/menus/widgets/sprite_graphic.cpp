@@ -98,12 +98,15 @@ void SpriteGraphic::SetNativeSize() {
 }
 
 bool SpriteGraphic::meshStale() const {
-    return overrideSprite() && std::abs(transform().lossyScale().y) != rasterScale_;
+    if (!overrideSprite()) return false;
+    return std::abs(transform().lossyScale().y) != rasterScale_ ||
+           builtGeneration_ != engine::Picture::regionGeneration();
 }
 
 engine::Picture::Region SpriteGraphic::spriteRegion(engine::Rect drawn) const {
     texture_ = nullptr;
     rasterScale_ = std::abs(transform().lossyScale().y);
+    builtGeneration_ = engine::Picture::regionGeneration();
     engine::Picture* shown = overrideSprite();
     if (!shown) return {};
     engine::Canvas* canvas = engine::Canvas::of(object());

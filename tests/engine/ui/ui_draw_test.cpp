@@ -1,5 +1,6 @@
 #include "engine/render/render_fixture.h"
 
+#include "engine/render/atlas_set.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -127,6 +128,28 @@ TEST_F(UiDrawTest, AnImageShowsAPictureSwappedInAfterItWasDrawn) {
     back.picture.reset(nullptr);
     drawFrame();
     EXPECT_EQ(back.mainTexture(), nullptr);
+}
+
+TEST_F(UiDrawTest, APictureStillShowsAfterItsAtlasWasClearedUnderIt) {
+    // A red picture 40 pixels square in the middle of the screen.
+    auto red = Picture::fromPixels(40, 40, std::vector<uint32_t>(40 * 40, 0xff0000ffu), 1);
+    Image& shown = image("Red", {40, 40}, {1, 1, 1, 1});
+    shown.picture.reset(red.get());
+    auto shot = drawFrame();
+    ASSERT_TRUE(near(at(*shot, 160, 90), {255, 0, 0, 255})) << ::testing::PrintToString(at(*shot, 160, 90));
+    const Texture* page = shown.mainTexture();
+
+    // Pictures too large to share a page each take one of their own: enough of them fill the set, which
+    // is then cleared, and the red picture's page with it.
+    std::vector<std::shared_ptr<Picture>> large;
+    for (int i = 0; i <= AtlasSet::maxPages; ++i) {
+        large.push_back(Picture::fromPixels(AtlasSet::largeEntry + 1, 4,
+                                            std::vector<uint32_t>((AtlasSet::largeEntry + 1) * 4, ~0u), 1));
+        large.back()->region({AtlasSet::largeEntry + 1, 4});
+    }
+    shot = drawFrame();
+    EXPECT_NE(shown.mainTexture(), page) << "drawn again from a page that still exists";
+    EXPECT_TRUE(near(at(*shot, 160, 90), {255, 0, 0, 255})) << ::testing::PrintToString(at(*shot, 160, 90));
 }
 
 } // namespace

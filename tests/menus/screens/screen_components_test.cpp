@@ -1,5 +1,7 @@
 #include "core/screens/flow_fixture.h"
 
+#include "engine/input/pointer_events.h"
+
 #include <glm/gtc/quaternion.hpp>
 
 namespace flow_test {
@@ -38,6 +40,17 @@ TEST_F(MessageBoxTest, EachKindShowsItsOwnControls) {
         switcher().closeAll();
         frame();
     }
+}
+
+TEST_F(MessageBoxTest, TheKeysStartOnCancelWhereThereIsOne) {
+    auto& events = world.module<engine::PointerEvents>();
+    DialogControl* question = switcher().showConfirmDialog(DIALOG_TYPE::OK_CANCEL, "Sure?", {}, {});
+    frame();
+    EXPECT_EQ(events.selected(), &question->cancelButton->object());
+    switcher().closeAll();
+    DialogControl* notice = switcher().showConfirmDialog(DIALOG_TYPE::OK, "Done.", {}, {});
+    frame();
+    EXPECT_EQ(events.selected(), &notice->okButton->object());
 }
 
 TEST_F(MessageBoxTest, TheSpinnerTurnsClockwiseOnRealTimeWhileTheGameIsPaused) {
