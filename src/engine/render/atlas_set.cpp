@@ -47,8 +47,14 @@ AtlasSet::AtlasSet() : serial_(++nextSerial) {}
 AtlasSet::~AtlasSet() = default;
 
 void AtlasSet::clear() {
+    for (auto& page : pages_)
+        retired_.push_back(std::move(page));
     pages_.clear();
     ++epoch_;
+}
+
+void AtlasSet::releaseRetired() {
+    retired_.clear();
 }
 
 AtlasSet::Page* AtlasSet::pageWithRoom(int width, int height, int& x, int& y) {

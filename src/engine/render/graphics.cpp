@@ -635,6 +635,7 @@ void Graphics::Impl::drawImmediate() {
 
 void Graphics::Impl::endFrame() {
     flush();
+    atlases.releaseRetired();
     if (msFbo) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

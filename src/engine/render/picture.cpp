@@ -203,6 +203,11 @@ void registerRenderAssets(Resources& resources) {
     });
 }
 
+uint64_t Picture::atlasEpoch() {
+    AtlasSet* atlases = activeAtlases();
+    return atlases ? atlases->epoch() : 0;
+}
+
 Picture::Region Picture::region(glm::vec2 pixelSize) const {
     if (!impl || impl->broken || empty()) return {};
     AtlasSet* atlases = activeAtlases();

@@ -12,6 +12,7 @@
 #include <glm/vec4.hpp>
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -79,8 +80,8 @@ public:
     const Texture* mainTexture() const override;
 
 protected:
-    /// A picture swapped after the mesh was built needs a new one.
-    bool meshStale() const override { return picture.get() != builtPicture_; }
+    /// A picture swapped after the mesh was built needs a new one, and so does one whose atlas was cleared.
+    bool meshStale() const override;
 
 private:
     /// The part of the rectangle the picture takes, keeping its proportions when asked.
@@ -88,6 +89,7 @@ private:
     void addRadialFill(UiMesh& mesh, Rect r, Colour8 c, glm::vec4 uv) const;
     mutable const Texture* texture_ = nullptr;
     mutable const Picture* builtPicture_ = nullptr;
+    mutable uint64_t builtAtlasEpoch_ = 0;
 };
 
 inline auto enumNames(Image::Fill) {

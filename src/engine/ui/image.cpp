@@ -42,6 +42,7 @@ void Image::populateMesh(UiMesh& mesh) const {
         float pixelsPerUnit = canvas ? canvas->rootCanvas().scaleFactor() : std::abs(scale.x);
         if (canvas) pixelsPerUnit *= std::abs(scale.y / canvas->rootCanvas().transform().lossyScale().y);
         Picture::Region region = picture->region(r.size() * pixelsPerUnit);
+        builtAtlasEpoch_ = Picture::atlasEpoch();
         texture_ = region.texture;
         uv = region.uv;
     }
@@ -92,6 +93,10 @@ void Image::addRadialFill(UiMesh& mesh, Rect r, Colour8 c, glm::vec4 uv) const {
         if (i > 0)
             mesh.indices.insert(mesh.indices.end(), {first, first + uint32_t(i), first + uint32_t(i) + 1});
     }
+}
+
+bool Image::meshStale() const {
+    return picture.get() != builtPicture_ || (picture && builtAtlasEpoch_ != Picture::atlasEpoch());
 }
 
 const Texture* Image::mainTexture() const {

@@ -98,7 +98,8 @@ void SpriteGraphic::SetNativeSize() {
 }
 
 bool SpriteGraphic::meshStale() const {
-    return overrideSprite() && std::abs(transform().lossyScale().y) != rasterScale_;
+    return overrideSprite() && (std::abs(transform().lossyScale().y) != rasterScale_ ||
+                                atlasEpoch_ != engine::Picture::atlasEpoch());
 }
 
 engine::Picture::Region SpriteGraphic::spriteRegion(engine::Rect drawn) const {
@@ -112,6 +113,7 @@ engine::Picture::Region SpriteGraphic::spriteRegion(engine::Rect drawn) const {
         pixelsPerCanvasUnit *=
             std::abs(transform().lossyScale().y / canvas->rootCanvas().transform().lossyScale().y);
     engine::Picture::Region region = shown->region(drawn.size() * pixelsPerCanvasUnit);
+    atlasEpoch_ = engine::Picture::atlasEpoch();
     texture_ = region.texture;
     return region;
 }

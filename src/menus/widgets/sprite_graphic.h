@@ -68,6 +68,8 @@ protected:
 private:
     mutable const engine::Texture* texture_ = nullptr;
     mutable float rasterScale_ = -1;
+    /// The atlases' epoch when the region was taken: a cleared atlas needs a new one.
+    mutable uint64_t atlasEpoch_ = 0;
 };
 
 } // namespace zubo
