@@ -28,16 +28,20 @@ engine::Localisation& service() {
 
 void LanguageSettingsModule::enable() {
     languageLabel->setText(engine::translate(LANGUAGE_TERM));
-    languages = service().languages();
-    current = LanguageStep::indexOf(languages, service().currentLanguage());
+    // A world without texts (a tool, a test) has no languages to step through.
+    engine::Localisation* l = engine::localisation();
+    languages = l ? l->languages() : std::vector<std::string>{};
+    current = l ? LanguageStep::indexOf(languages, l->currentLanguage()) : -1;
 }
 
 void LanguageSettingsModule::PreviousLanguage() {
+    if (languages.empty()) return;
     current = LanguageStep::stepped(current, -1, int(languages.size()));
     SetLanguage(engine::at(languages, current));
 }
 
 void LanguageSettingsModule::NextLanguage() {
+    if (languages.empty()) return;
     current = LanguageStep::stepped(current, +1, int(languages.size()));
     SetLanguage(engine::at(languages, current));
 }

@@ -73,18 +73,9 @@ void SettingsManager::onMusicSliderValueChange(float value) {
 
 // Language ----------------------------------------------------------------------------------------------
 
-namespace {
-
-engine::Localisation& service() {
-    engine::Localisation* l = engine::localisation();
-    if (!l) throw engine::MissingReference("there is no localisation service");
-    return *l;
-}
-
-} // namespace
-
 void LanguageSettings::wake() {
-    languageLabel->setText(service().currentLanguage());
+    // A world without texts (a tool, a test) has no languages to show or step through.
+    if (engine::Localisation* l = engine::localisation()) languageLabel->setText(l->currentLanguage());
 }
 
 void LanguageSettings::PreviousLanguage() {
@@ -96,7 +87,9 @@ void LanguageSettings::NextLanguage() {
 }
 
 void LanguageSettings::stepLanguage(int by) {
-    engine::Localisation& l = service();
+    engine::Localisation* service = engine::localisation();
+    if (!service) return;
+    engine::Localisation& l = *service;
     auto languages = l.languages();
     int next = LanguageStep::stepped(LanguageStep::indexOf(languages, l.currentLanguage()), by,
                                      int(languages.size()));
