@@ -202,11 +202,13 @@ int runDrive(int argc, char** argv) {
     shot->add_option("out", shotFile, "the picture, PNG")->required();
     common(shot);
 
-    double monkeyMinutes = 1;
+    MonkeyOptions monkeyOptions;
     auto* monkey = cli.add_subcommand("monkey", "play seeded random input through menus and levels");
-    monkey->add_option("--minutes", monkeyMinutes, "game minutes to play")->check(CLI::Range(0.0, 600.0));
-    std::vector<std::string> monkeyLevels;
-    monkey->add_option("--level", monkeyLevels, "only start the levels of these scenes (all by default)");
+    monkey->add_option("--minutes", monkeyOptions.minutes, "game minutes to play")
+        ->check(CLI::Range(0.0, 600.0));
+    monkey->add_option("--level", monkeyOptions.levels,
+                       "only start the levels of these scenes (all by default)");
+    monkey->add_flag("--trace", monkeyOptions.trace, "print every act with its frame and screen");
     common(monkey);
 
     try {
@@ -219,7 +221,7 @@ int runDrive(int argc, char** argv) {
     if (types->parsed()) return listTypes(o, unused);
     if (run->parsed()) return runScript(o, script, render, window);
     if (shot->parsed()) return levelShot(o, shotScene, shotCheckpoint, shotFile);
-    if (monkey->parsed()) return runMonkey(o, monkeyMinutes, monkeyLevels);
+    if (monkey->parsed()) return runMonkey(o, monkeyOptions);
     return 1;
 }
 

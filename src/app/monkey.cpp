@@ -60,9 +60,10 @@ std::string firstNonFinite(const engine::Object& o) {
 
 class Monkey {
 public:
-    Monkey(DriveOptions options, double minutes, std::vector<std::string> levels)
-        : options_(std::move(options)), rng_(options_.seed), framesToPlay_(long(minutes * 60 * options_.fps)),
-          onlyLevels_(std::move(levels)) {}
+    Monkey(DriveOptions options, const MonkeyOptions& monkey)
+        : options_(std::move(options)), rng_(options_.seed),
+          framesToPlay_(long(monkey.minutes * 60 * options_.fps)), onlyLevels_(monkey.levels),
+          trace_(monkey.trace) {}
 
     ~Monkey() {
         game_.reset();
@@ -74,16 +75,16 @@ public:
 
     int run() {
         options_.dataDir = dataFolderFor(options_, ownsData_);
-        if (!startGame()) return 1;
-        errorsBefore_ = engine::log::errorCount();
-        bool ok = play() && recover();
+        errorsBefore_ = engine::log::errorCount(); // errors while the game starts count too
+        bool ok = startGame() && play() && recover();
+        const long framesPlayed = frames();
         int errors = engine::log::errorCount() - errorsBefore_;
         if (ok && errors) failure_ = fmt::format("{} errors logged", errors);
         if (!failure_.empty())
             fmt::print(stderr, "zubotale-drive: monkey (seed {}): {}\n", options_.seed, failure_);
         if (restarts_) fmt::print(stderr, "zubotale-drive: the monkey quit the game {} times\n", restarts_);
         if (game_) figures_.merge(game_->figures());
-        fmt::print("{}\n", figures_.json(framesPlayed_, errors));
+        fmt::print("{}\n", figures_.json(framesPlayed, errors));
         return failure_.empty() ? 0 : 1;
     }
 
@@ -119,6 +120,8 @@ private:
 
     /// One line of the script language; a failing line is the monkey's own fault, reported as such.
     bool act(const std::string& line) {
+        if (trace_)
+            fmt::print(stderr, "{} {}: {}\n", frames(), zubo::CanvasSwitcher::currentScreen.get(), line);
         std::string error;
         if (!player_->line(line, error)) return fail("\"" + line + "\": " + error);
         return true;
@@ -141,7 +144,6 @@ private:
             }
             if (!maybeStartLevel()) return false;
         }
-        framesPlayed_ = frames();
         return true;
     }
 
@@ -271,10 +273,9 @@ private:
             return fail("the first level did not start once the monkey stopped: " + error);
         float before = heroX();
         if (!act("hold Right 2s")) return false;
-        if (heroX() - before < recoveryWalk)
+        if (!(heroX() - before >= recoveryWalk)) // also when he is gone
             return fail(fmt::format("Zubo did not walk right once the monkey stopped (from x {} to {})",
                                     before, heroX()));
-        framesPlayed_ = frames();
         return healthy();
     }
 
@@ -298,6 +299,7 @@ private:
     std::mt19937 rng_;
     long framesToPlay_;
     std::vector<std::string> onlyLevels_;
+    bool trace_ = false;
     std::unique_ptr<Runtime> game_;
     ScriptConditions conditions_;
     std::unique_ptr<ScriptPlayer> player_;
@@ -306,7 +308,7 @@ private:
     std::set<int> fingers_;
     bool padConnected_ = false;
     long mainSince_ = -1; ///< the frame the main menu came, while it shows
-    long framesBefore_ = 0, framesPlayed_ = 0;
+    long framesBefore_ = 0;
     int errorsBefore_ = 0;
     int restarts_ = 0;
     std::string failure_;
@@ -314,8 +316,8 @@ private:
 
 } // namespace
 
-int runMonkey(const DriveOptions& o, double minutes, const std::vector<std::string>& levels) {
-    return Monkey(o, minutes, levels).run();
+int runMonkey(const DriveOptions& o, const MonkeyOptions& monkey) {
+    return Monkey(o, monkey).run();
 }
 
 } // namespace app

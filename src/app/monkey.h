@@ -11,8 +11,14 @@
 
 namespace app {
 
-/// Plays `minutes` of game time, starting only the levels of those scenes when some are given; returns the
-/// exit code. The last line printed is the run's figures.
-int runMonkey(const DriveOptions& o, double minutes, const std::vector<std::string>& levels);
+struct MonkeyOptions {
+    double minutes = 1; ///< of game time
+    /// Scenes of the levels it may start; all the catalogue's playable ones when empty.
+    std::vector<std::string> levels;
+    bool trace = false; ///< prints every act with its frame and screen, to follow a failure
+};
+
+/// Plays the monkey; returns the exit code. The last line printed is the run's figures.
+int runMonkey(const DriveOptions& o, const MonkeyOptions& monkey);
 
 } // namespace app

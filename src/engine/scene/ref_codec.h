@@ -71,7 +71,8 @@ template <class T> struct Codec<Ref<T>> {
 };
 
 /// Shared assets (materials, meshes): a resource path in content, held without owning (the resources keep
-/// the asset); a copy of a component shares the same asset, owned or not.
+/// the asset); a copy of a component shares the same asset, owned or not. The pointer shares the asset's
+/// anchor, so that the resources see it in use and do not release it.
 template <class T> struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
     static std::string label() { return Codec<Ref<T>>::label(); }
     static void read(const Value& v, std::shared_ptr<T>& out, LoadContext& c) {
@@ -81,7 +82,7 @@ template <class T> struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_bas
         }
         Ref<T> r;
         Codec<Ref<T>>::read(v, r, c);
-        out = r ? std::shared_ptr<T>(std::shared_ptr<T>(), r.get()) : nullptr;
+        out = r ? std::shared_ptr<T>(r->anchor(), r.get()) : nullptr;
     }
     static Value write(const std::shared_ptr<T>& p, SaveContext&) { return toArgument(p); }
     static bool accepts(const Value& v) { return v.kind() == Value::Kind::Any || v.isNull(); }

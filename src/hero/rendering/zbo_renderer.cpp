@@ -24,9 +24,10 @@ glm::quat aboutZ(float degrees) {
     return glm::angleAxis(degrees * engine::mathf::deg2rad, glm::vec3(0, 0, 1));
 }
 
-/// A texture held by the resource cache, shared without owning it.
+/// A texture held by the resource cache, shared without owning it; sharing its anchor marks it in use, so
+/// the cache keeps it.
 std::shared_ptr<engine::Texture> unowned(engine::Texture* texture) {
-    return texture ? std::shared_ptr<engine::Texture>(std::shared_ptr<engine::Texture>(), texture) : nullptr;
+    return texture ? std::shared_ptr<engine::Texture>(texture->anchor(), texture) : nullptr;
 }
 
 std::shared_ptr<engine::Texture> mainTexture(const engine::Material& material) {
