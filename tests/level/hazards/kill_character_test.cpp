@@ -167,8 +167,6 @@ TEST_F(KillCharacterTest,
 
 TEST_F(KillCharacterTest, InTheChallengeEveryKillTakesAPictureAndReplaysTheDeathThenTheDeathScreenOpens) {
     zubo::SceneManager::gameType = zubo::SceneManager::GameType::CHALLENGE;
-    // This game has no death screen of its own yet: the pause screen stands in for it.
-    zubo::CanvasSwitcher::instance()->deathScreen = "Screens/PAUSE";
     frames(5);
     hazard->Kill(hero);
     EXPECT_NE(zubo::Screenshot::texture(), nullptr);
