@@ -53,7 +53,7 @@ void AtlasSet::clear() {
     ++epoch_;
 }
 
-void AtlasSet::releaseRetired() {
+void AtlasSet::endFrame() {
     retired_.clear();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Shared atlas textures for rasterised pictures: 2048 x 2048 pages filled shelf by shelf, each entry with a
 // transparent one-pixel gutter so bilinear sampling never reaches a neighbour. Nothing is freed one entry
-// at a time; when the pages are full the whole set is cleared and pictures rasterise again on demand. The
-// cleared pages live until the end of the frame, since draws queued earlier in it still sample them.
+// at a time; when the pages are full the whole set is cleared and pictures rasterise again on demand. Draws
+// already batched in the frame may still read a cleared page, so cleared pages live to the frame's end.
 
 #include "engine/render/texture.h"
 
@@ -35,8 +35,8 @@ public:
     uint64_t serial() const { return serial_; }
     uint64_t epoch() const { return epoch_; }
     size_t pageCount() const { return pages_.size(); }
-    /// Frees the pages of earlier clears; the renderer calls it once a frame's draws are done.
-    void releaseRetired();
+    /// Frees the pages cleared during the frame; the renderer calls it once everything is drawn.
+    void endFrame();
 
 private:
     struct Page;

@@ -203,9 +203,9 @@ void registerRenderAssets(Resources& resources) {
     });
 }
 
-uint64_t Picture::atlasEpoch() {
+uint64_t Picture::regionGeneration() {
     AtlasSet* atlases = activeAtlases();
-    return atlases ? atlases->epoch() : 0;
+    return atlases ? (atlases->serial() << 32) + atlases->epoch() : 0;
 }
 
 Picture::Region Picture::region(glm::vec2 pixelSize) const {

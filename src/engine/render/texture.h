@@ -82,9 +82,9 @@ public:
     /// `pixelSize`: the whole picture's size on screen. No texture when the picture is empty or broken, or
     /// when nothing can draw (no renderer).
     Region region(glm::vec2 pixelSize) const;
-    /// Changes whenever the atlases holding rasterised pictures are cleared: a region kept from before is no
-    /// longer valid once the frame that cleared them has been drawn. 0 when nothing draws.
-    static uint64_t atlasEpoch();
+    /// Changes whenever the atlases that hold regions are cleared or replaced: a region got under another
+    /// generation is gone, and whoever keeps one (an interface mesh) must ask again. 0 when nothing draws.
+    static uint64_t regionGeneration();
     /// Trimmed bounds of the visible pixels, in the picture's 0..1 space (drawing skips the empty margins).
     glm::vec4 opaqueBounds{0, 0, 1, 1};
 

@@ -12,7 +12,6 @@
 #include <glm/vec4.hpp>
 
 #include <array>
-#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -89,7 +88,7 @@ private:
     void addRadialFill(UiMesh& mesh, Rect r, Colour8 c, glm::vec4 uv) const;
     mutable const Texture* texture_ = nullptr;
     mutable const Picture* builtPicture_ = nullptr;
-    mutable uint64_t builtAtlasEpoch_ = 0;
+    mutable uint64_t builtGeneration_ = 0;
 };
 
 inline auto enumNames(Image::Fill) {

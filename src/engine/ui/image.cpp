@@ -29,10 +29,15 @@ Rect Image::pictureRect() const {
     return {r.x + (r.width - size.x) * pivot.x, r.y + (r.height - size.y) * pivot.y, size.x, size.y};
 }
 
+bool Image::meshStale() const {
+    return picture.get() != builtPicture_ || (picture && builtGeneration_ != Picture::regionGeneration());
+}
+
 void Image::populateMesh(UiMesh& mesh) const {
     mesh.clear();
     texture_ = nullptr;
     builtPicture_ = picture.get();
+    builtGeneration_ = Picture::regionGeneration();
     Rect r = pictureRect();
     glm::vec4 uv{0, 0, 1, 1};
     if (picture) {
@@ -42,7 +47,6 @@ void Image::populateMesh(UiMesh& mesh) const {
         float pixelsPerUnit = canvas ? canvas->rootCanvas().scaleFactor() : std::abs(scale.x);
         if (canvas) pixelsPerUnit *= std::abs(scale.y / canvas->rootCanvas().transform().lossyScale().y);
         Picture::Region region = picture->region(r.size() * pixelsPerUnit);
-        builtAtlasEpoch_ = Picture::atlasEpoch();
         texture_ = region.texture;
         uv = region.uv;
     }
@@ -93,10 +97,6 @@ void Image::addRadialFill(UiMesh& mesh, Rect r, Colour8 c, glm::vec4 uv) const {
         if (i > 0)
             mesh.indices.insert(mesh.indices.end(), {first, first + uint32_t(i), first + uint32_t(i) + 1});
     }
-}
-
-bool Image::meshStale() const {
-    return picture.get() != builtPicture_ || (picture && builtAtlasEpoch_ != Picture::atlasEpoch());
 }
 
 const Texture* Image::mainTexture() const {

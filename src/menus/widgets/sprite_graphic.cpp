@@ -98,13 +98,15 @@ void SpriteGraphic::SetNativeSize() {
 }
 
 bool SpriteGraphic::meshStale() const {
-    return overrideSprite() && (std::abs(transform().lossyScale().y) != rasterScale_ ||
-                                atlasEpoch_ != engine::Picture::atlasEpoch());
+    if (!overrideSprite()) return false;
+    return std::abs(transform().lossyScale().y) != rasterScale_ ||
+           builtGeneration_ != engine::Picture::regionGeneration();
 }
 
 engine::Picture::Region SpriteGraphic::spriteRegion(engine::Rect drawn) const {
     texture_ = nullptr;
     rasterScale_ = std::abs(transform().lossyScale().y);
+    builtGeneration_ = engine::Picture::regionGeneration();
     engine::Picture* shown = overrideSprite();
     if (!shown) return {};
     engine::Canvas* canvas = engine::Canvas::of(object());
@@ -113,7 +115,6 @@ engine::Picture::Region SpriteGraphic::spriteRegion(engine::Rect drawn) const {
         pixelsPerCanvasUnit *=
             std::abs(transform().lossyScale().y / canvas->rootCanvas().transform().lossyScale().y);
     engine::Picture::Region region = shown->region(drawn.size() * pixelsPerCanvasUnit);
-    atlasEpoch_ = engine::Picture::atlasEpoch();
     texture_ = region.texture;
     return region;
 }

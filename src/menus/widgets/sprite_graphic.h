@@ -60,7 +60,7 @@ protected:
     /// Looks the shown picture up in the atlas at the size it takes on screen; remembers its texture.
     engine::Picture::Region spriteRegion(engine::Rect drawn) const;
     /// The picture is rasterised at the size it takes on screen, so a graphic that grows or shrinks
-    /// (a button popping in from nothing) needs it again.
+    /// (a button popping in from nothing) needs it again, as does one whose atlas was cleared.
     bool meshStale() const override;
     /// Texture coordinates (u0, v0, u1, v1) of the whole picture, extended past trimmed margins.
     static glm::vec4 outerUv(const engine::Picture::Region& region);
@@ -68,8 +68,7 @@ protected:
 private:
     mutable const engine::Texture* texture_ = nullptr;
     mutable float rasterScale_ = -1;
-    /// The atlases' epoch when the region was taken: a cleared atlas needs a new one.
-    mutable uint64_t atlasEpoch_ = 0;
+    mutable uint64_t builtGeneration_ = 0;
 };
 
 } // namespace zubo
