@@ -7,9 +7,6 @@
 #include "engine/base/codec.h"
 #include "engine/base/ref.h"
 
-#include <array>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -19,15 +16,6 @@ class Text;
 } // namespace engine
 
 namespace zubo {
-
-inline auto enumNames(GraphicsSettings) {
-    using G = GraphicsSettings;
-    return std::array<std::pair<std::string_view, G>, 5>{{{"LOW", G::LOW},
-                                                          {"MEDIUM", G::MEDIUM},
-                                                          {"HIGH", G::HIGH},
-                                                          {"AUTO", G::AUTO},
-                                                          {"CUSTOM", G::CUSTOM}}};
-}
 
 struct QualityButton {
     GraphicsSettings quality = GraphicsSettings::LOW;
