@@ -34,7 +34,7 @@ void ChallengeScreen::disable() {
 }
 
 void ChallengeScreen::StartChallenge() {
-    SceneManager::gameType = GameType::CHALLENGE;
+    SceneManager::gameType = SceneManager::GameType::CHALLENGE;
     engine::Ref<ChallengeScreen> self(this);
     levelMenu->FadeOut([self](TinyTween&) {
         BlackCam::setVisible(true);

@@ -45,7 +45,7 @@ void MenuPauseStats::OnCanvasEnable() {
     skinCountLabel->setText(fmt::format("{}/{}", SaveManager::GetSkinsInLevel(level), level.skins.size()));
     boneCountLabel->setText(fmt::format("{}/{}", bones, boneTotal));
 
-    bool rewardOpen = SceneManager::gameType.get() == GameType::STANDARD && bones < boneTotal &&
+    bool rewardOpen = SceneManager::gameType.get() == SceneManager::GameType::STANDARD && bones < boneTotal &&
                       level.skins.size() >= rewardMinimumSkins;
     skinReward->setActive(rewardOpen);
     if (rewardOpen) {

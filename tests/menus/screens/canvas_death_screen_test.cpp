@@ -15,7 +15,7 @@ using zubo::Screenshot;
 class CanvasDeathScreenTest : public LevelTest {
 protected:
     CanvasDeathScreenTest() {
-        SceneManager::gameType = zubo::GameType::CHALLENGE;
+        SceneManager::gameType = zubo::SceneManager::GameType::CHALLENGE;
         switcher().deathScreen = "Screens/Death";
     }
     ~CanvasDeathScreenTest() override { Screenshot::Clear(); }

@@ -62,14 +62,14 @@ TEST_F(MenuPauseStatsTest, TheBoneRewardShowsOnlyWhileItCanStillBeEarned) {
     struct Case {
         const char* what;
         int skins, bonesFound;
-        zubo::GameType type;
+        zubo::SceneManager::GameType type;
         bool open;
     };
     const Case cases[] = {
-        {"two skins, a bone to find", 2, 2, zubo::GameType::STANDARD, true},
-        {"one skin: nothing to earn", 1, 1, zubo::GameType::STANDARD, false},
-        {"every bone found", 2, 3, zubo::GameType::STANDARD, false},
-        {"the challenge", 2, 1, zubo::GameType::CHALLENGE, false},
+        {"two skins, a bone to find", 2, 2, zubo::SceneManager::GameType::STANDARD, true},
+        {"one skin: nothing to earn", 1, 1, zubo::SceneManager::GameType::STANDARD, false},
+        {"every bone found", 2, 3, zubo::SceneManager::GameType::STANDARD, false},
+        {"the challenge", 2, 1, zubo::SceneManager::GameType::CHALLENGE, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
