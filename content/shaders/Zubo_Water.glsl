@@ -37,7 +37,7 @@ void main() {
     vec3 deep = shallow * vec3(0.35, 0.45, 0.55);
     vec3 water = mix(deep, shallow, smoothstep(0.0, 1.0, depth));
     vec3 reflected = texture(_Reflection, v_uv2).rgb;
-    water = mix(water, water * 0.55 + reflected * 0.5, v_reflection * 0.45);
+    water = mix(water, water * 0.4 + reflected * 0.6, sqrt(v_reflection) * 0.6);
     float line = smoothstep(0.975, 0.995, depth);
     water = mix(water, vec3(0.92, 0.97, 1.0), line * 0.8);
     float a = v_colour.a;

@@ -134,4 +134,7 @@ private:
     static engine::Component* firstPlayer();
 };
 
+/// The game mode under the name the menus and services use.
+using GameType = SceneManager::GameType;
+
 } // namespace zubo

@@ -296,6 +296,9 @@ CanvasControl* CanvasSwitcher::spawnCanvas(std::string templatePath) {
         engine::destroy(made);
         return nullptr;
     }
+    // Drawn by the menu camera, over the black one; while that camera is off it shows as an overlay.
+    screen->canvas->mode = engine::CanvasMode::Camera;
+    screen->canvas->worldCamera = menuCamera();
     OnScreenCreation().raise(screen);
     screen->unhide();
     if (screen->screenID == MAIN && mainMenuBackground)

@@ -1,5 +1,7 @@
 #include "core/splines/uni_spline_component.h"
 
+#include "core/splines/spline_gizmo.h"
+
 namespace zubo {
 
 ENGINE_TYPE(UniSplineComponent, engine::Component) {
@@ -11,6 +13,10 @@ ENGINE_TYPE(UniSplineComponent, engine::Component) {
     type.property("m_tension", &UniSplineComponent::tension, &UniSplineComponent::setTension);
     type.property("m_bias", &UniSplineComponent::bias, &UniSplineComponent::setBias);
     type.property("m_continuity", &UniSplineComponent::continuity, &UniSplineComponent::setContinuity);
+}
+
+void UniSplineComponent::DrawGizmos(glm::vec4 colour) {
+    drawSplineGizmo(*m_spline, m_buildnum, m_drawcache, transform(), colour);
 }
 
 void UniSplineComponent::setPoints(std::vector<glm::vec3> points) {

@@ -5,6 +5,8 @@
 #include "core/splines/uni_spline.h"
 #include "engine/scene/component.h"
 
+#include <glm/vec4.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -13,8 +15,13 @@ namespace zubo {
 class UniSplineComponent : public engine::Component {
 public:
     std::shared_ptr<UniSpline> m_spline = std::make_shared<UniSpline>();
+    /// Build number of the cached drawing; -1 before the first.
+    int m_buildnum = -1;
+    std::vector<glm::vec3> m_drawcache;
 
     UniSpline& Spline() const { return *m_spline; }
+    /// Draws the path over the game view, for authoring.
+    void DrawGizmos(glm::vec4 colour);
 
     // The stored spline, for content.
     std::vector<glm::vec3> points() const { return m_spline->m_points; }

@@ -15,6 +15,9 @@ public:
 
     void wake() override;
     void frame() override;
+
+private:
+    engine::Material& scrolled() const;
 };
 
 } // namespace zubo

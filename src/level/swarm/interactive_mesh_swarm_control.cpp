@@ -41,12 +41,19 @@ ENGINE_TYPE(InteractiveMeshSwarmControl, engine::Component) {
     type.field("targetMesh", &InteractiveMeshSwarmControl::targetMesh);
     type.field("meshSize", &InteractiveMeshSwarmControl::meshSize);
     type.field("colorRange", &InteractiveMeshSwarmControl::colorRange);
+    type.field("isFlocking", &InteractiveMeshSwarmControl::isFlocking);
     type.field("resetOnDisable", &InteractiveMeshSwarmControl::resetOnDisable);
     type.operation("InitParticles", &InteractiveMeshSwarmControl::InitParticles);
     type.operation("Reset", &InteractiveMeshSwarmControl::Reset);
+    type.operation("OnFingerDown", &InteractiveMeshSwarmControl::OnFingerDown);
+    type.operation("OnFingerUp", &InteractiveMeshSwarmControl::OnFingerUp);
 }
 
 namespace {
+/// The level's camera; using it while none is registered is an error reported like any absent reference.
+engine::Ref<CameraController> gameCamera() {
+    return engine::Ref<CameraController>(CameraController::instance());
+}
 /// The radius a finger knocks creatures down in, once the swarm has woken.
 constexpr float fingerRadius = 0.4f;
 /// How far a knocked-down creature looks for somewhere to land.
@@ -98,7 +105,7 @@ void InteractiveMeshSwarmControl::wake() {
 }
 
 void InteractiveMeshSwarmControl::start() {
-    mainCamera = &CameraController::instance()->camera();
+    mainCamera = &gameCamera()->camera();
 }
 
 void InteractiveMeshSwarmControl::enable() {
@@ -183,7 +190,7 @@ void InteractiveMeshSwarmControl::frame() {
     const float dt = time().deltaTime;
     if (!zuboTransform)
         if (ZBOCharacterController* hero = SceneManager::GetPlayer()) zuboTransform = &hero->object();
-    if (!CameraController::instance()->CheckFrustum(object(), bounds)) {
+    if (!gameCamera()->CheckFrustum(object(), bounds)) {
         if (pSystem->isPlaying()) pSystem->stop();
         return;
     }
@@ -243,7 +250,8 @@ void InteractiveMeshSwarmControl::advancePhases(float dt) {
         diffusingTime += dt;
     } else if (flockingTime < minFlockingTime) {
         if (flockingTime == 0) {
-            finalPositions = shapes[size_t(engine::mathf::roundToInt(uniform() * float(shapes.size() - 1)))];
+            finalPositions =
+                shapes.at(size_t(engine::mathf::roundToInt(uniform() * float(targetMesh.size() - 1))));
             isDirty = true;
             elapsedTime = 0;
             isFlocking = true;

@@ -49,19 +49,7 @@ void FallSlowerPlatform::wake() {
     m_Rigidbody = component<engine::Body>();
     m_CorePlatform->onCharacterEnter.set([this](ZBOCharacterController* hero) { board(hero); });
     m_AnimatorCharacterState.below = true;
-    glm::vec3 p = transform().position();
-    transform().setPosition({p.x, p.y, 0});
-    _beingDestroyed = false;
-    _occupiedPlatforms.clear();
-    _rigidBody2D = component<engine::Body>();
-    collider2D = component<engine::PolygonCollider>();
-    UpdateCollider();
-    mainTransform = &transform();
-    SetZboRenderer(zboRenderer.get());
-    groundRayLength = defaultGroundRayLength;
-    _transformUp = glm::vec2(transform().up());
-    lastPosition = rigidBody2D()->position();
-    _lastRespawnTime = float(time().realtimeSinceStartup);
+    setUpBody();
 }
 
 void FallSlowerPlatform::enable() {

@@ -31,6 +31,10 @@ ENGINE_TYPE(WaterAnimator, engine::Component) {
 }
 
 namespace {
+/// The level's camera; using it while none is registered is an error reported like any absent reference.
+engine::Ref<CameraController> gameCamera() {
+    return engine::Ref<CameraController>(CameraController::instance());
+}
 /// Bodies push the ripples by this fraction of their vertical speed.
 constexpr float bodyPush = 0.01f;
 /// A visible strip this narrow or narrower takes no bodies.
@@ -102,7 +106,7 @@ void WaterAnimator::Init() {
     segmentsX = int(std::ceil(size.x / segmentSize.x)) + 1;
     currentNodeState.assign(size_t(segmentsX), 0.0f);
     velocityNodeState.assign(size_t(segmentsX), 0.0f);
-    mainCamera = &CameraController::instance()->camera();
+    mainCamera = &gameCamera()->camera();
 }
 
 void WaterAnimator::lateFrame() {
@@ -119,7 +123,7 @@ void WaterAnimator::lateFrame() {
 }
 
 bool WaterAnimator::updateView() {
-    CameraController& controller = *CameraController::instance();
+    CameraController& controller = *gameCamera();
     controller.UpdateFrustumBounds();
     const ViewBounds view = controller.frustumBounds();
     const glm::vec3 p = transform().position();
@@ -218,7 +222,7 @@ void WaterAnimator::buildStrip() {
 void WaterAnimator::UpdateMaterial() {
     reflectionTexture = nullptr;
     if (QualitySettingsManager::postprocess() && QualitySettingsManager::reflections() > 0)
-        reflectionTexture = CameraController::instance()->cameraRenderTexture->downsampledRenderTexture();
+        reflectionTexture = gameCamera()->cameraRenderTexture->downsampledRenderTexture();
     engine::MeshRenderer& renderer = meshRenderer();
     if (renderer.sharedMaterial && renderer.sharedMaterial->hasProperty("_Reflection"))
         renderer.sharedMaterial->setTexture("_Reflection", reflectionTexture);

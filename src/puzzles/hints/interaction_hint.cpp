@@ -63,18 +63,22 @@ void InteractionHint::Reset(bool restart) {
     if (restart && tween && !tween->beingDestroyed()) Restart();
 }
 
+// The cycle is made when the hint wakes; before that there is nothing to start or stop.
+
 void InteractionHint::Restart() {
+    if (!tween) return;
     tween->Restart();
     tweenStep();
 }
 
 void InteractionHint::Stop() {
+    if (!tween) return;
     tween->Stop();
     tweenStep();
 }
 
 void InteractionHint::Play() {
-    if (!tween->isPlaying()) tween->Play();
+    if (tween && !tween->isPlaying()) tween->Play();
 }
 
 void InteractionHint::Next() {

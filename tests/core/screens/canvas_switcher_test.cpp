@@ -25,7 +25,7 @@ TEST_F(SwitcherTest, IsMadeOnceFromItsTemplateAndASecondOneRemovesItself) {
     EXPECT_EQ(CanvasSwitcher::instance(), &s);
 }
 
-TEST_F(SwitcherTest, ItsCreationShowsTheBlackCameraWithItsCanvasOnTheMenuCamera) {
+TEST_F(SwitcherTest, ItsCreationShowsTheBlackCameraAndItsScreensGoOnTheMenuCamera) {
     EXPECT_FALSE(zubo::BlackCam::visible());
     switcher();
     ASSERT_TRUE(zubo::BlackCam::visible());
@@ -35,6 +35,11 @@ TEST_F(SwitcherTest, ItsCreationShowsTheBlackCameraWithItsCanvasOnTheMenuCamera)
     // This switcher has no menu background, so no camera to draw through.
     EXPECT_FALSE(canvas->worldCamera);
     EXPECT_TRUE(zubo::BlackCam::instance()->object().scene().persistent());
+
+    // The screens are drawn through the same camera.
+    switcher().showScreenNow("GAME", false);
+    ASSERT_TRUE(open("GAME"));
+    EXPECT_EQ(open("GAME")->canvas->mode, engine::CanvasMode::Camera);
 }
 
 TEST_F(SwitcherTest, TheMenuRemovesTheStartUpInitialiserOnceItIsUp) {

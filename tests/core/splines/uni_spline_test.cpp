@@ -109,6 +109,24 @@ TEST(SplineTestMoversTest, TheTryOutMoversCarryTheirObjectAlongThePath) {
     EXPECT_NEAR(rider.transform().position().x, 2.5f, 0.2f);
 }
 
+TEST(SplineGizmoTest, ThePathIsDrawnFromACacheRenewedOnlyWhenItIsRebuilt) {
+    engine::World world;
+    auto& path = world.create("Path").add<UniSplineComponent>();
+    path.DrawGizmos({1, 0, 0, 1});
+    EXPECT_TRUE(path.m_drawcache.empty()) << "nothing to draw yet";
+    path.setPoints({{0, 0, 0}, {5, 0, 0}, {10, 0, 0}});
+    path.DrawGizmos({1, 0, 0, 1});
+    ASSERT_EQ(path.m_drawcache.size(), 2u * 16 + 1);
+    EXPECT_EQ(path.m_buildnum, path.Spline().BuildNum());
+    path.m_drawcache.front() = glm::vec3(99);
+    path.DrawGizmos({1, 0, 0, 1});
+    EXPECT_EQ(path.m_drawcache.front(), glm::vec3(99)) << "the same build is drawn from the cache";
+    path.setPoints({{0, 0, 0}, {5, 0, 0}});
+    path.DrawGizmos({1, 0, 0, 1});
+    EXPECT_EQ(path.m_drawcache.size(), 17u);
+    EXPECT_EQ(path.m_drawcache.front(), glm::vec3(0));
+}
+
 TEST(EaseTest, EachCurveRunsFromTheStartToTheEndAndTheFormsMirrorEachOther) {
     for (int i = 0; i <= int(Ease::EaseType::BackOutIn); ++i) {
         auto type = Ease::EaseType(i);

@@ -5,6 +5,7 @@
 #include "hero/input/player_cursor.h"
 #include "hero/input/tv_remote_input_attacher.h"
 #include "hero/input/zbo_apple_tv_input.h"
+#include "hero/touch/touch_collider.h"
 
 namespace camera_test {
 namespace {
@@ -83,6 +84,14 @@ TEST_F(TvRemoteTest, ThePointerRestsOnAnObjectAndAFlickOrAPushSelectsTheNextOneT
     // Nothing lies further left: the selection stays.
     hold(SDL_SCANCODE_LEFT, 0.15f);
     EXPECT_EQ(selected(), "Left");
+
+    // "Cursor Click" taps the object the pointer rests on.
+    auto& tap = left->object().add<zubo::TouchCollider>();
+    tap.supportOnClick = true;
+    int clicks = 0;
+    tap.onClick().add([&](const PointerPtr&) { ++clicks; });
+    hold(SDL_SCANCODE_C, 0.1f);
+    EXPECT_EQ(clicks, 1);
 
     // The pointer sits on the selection, shown, and the hero fades to a quarter.
     glm::vec3 onScreen = controller->camera().worldToScreen({-3, 0.5f, 0});

@@ -87,6 +87,31 @@ TEST_F(AnimatedRopeTest, TwoHandlesGiveAStraightStripAndCapsAddTheirOwnSubMeshes
     EXPECT_LT(at(*shot, width / 2, height / 2 + 80).r, 60) << "clear above it";
 }
 
+TEST_F(AnimatedRopeTest, EveryTriangleOfAnyTessellationAndCapsPointsAtAVertexOfItsRows) {
+    for (int tessellation : {0, 1, 2, 3})
+        for (const char* caps :
+             {"", R"(, "head": true)", R"(, "tail": true)", R"(, "head": true, "tail": true)"}) {
+            SCOPED_TRACE(fmt::format("{} {}", tessellation, caps));
+            AnimatedRope& r =
+                rope({{-1, 0}, {0, 0.5f}, {1, 0}},
+                     fmt::format(R"(, "tessellation": {}, "lineSmoothness": 10{})", tessellation, caps));
+            frame();
+            const int V = 2 * std::max(tessellation, 1);
+            EXPECT_EQ(r.tessellation, std::max(tessellation, 1)) << "raised to 1 and kept";
+            const Mesh& m = *shown();
+            const size_t n = r.fullPositions().size();
+            EXPECT_EQ(m.submeshes[0].size(), 6 * size_t(V - 1) * (n - 1));
+            for (const auto& sub : m.submeshes)
+                for (uint32_t i : sub)
+                    ASSERT_LT(i, m.vertices.size());
+            // A row's vertices run evenly across the rope, left to right.
+            const glm::vec3 left = m.vertices[0], right = m.vertices[size_t(V) - 1];
+            EXPECT_NEAR(glm::distance(left, right), 1, 1e-4f);
+            world->unloadSceneAsync(*world->findScene("ropes"));
+            frame();
+        }
+}
+
 TEST_F(AnimatedRopeTest, HandlesOnOnePointHideTheRopeUntilOneMovesAway) {
     AnimatedRope& r = rope({{0.3f, 0.3f}, {0.3f, 0.3f}});
     frame();

@@ -6,6 +6,7 @@
 #include "engine/host/host.h"
 #include "hero/input/zbo_input.h"
 #include "hero/input/zbo_touch_input.h"
+#include "hero/input/zbo_touch_with_gamepad_input.h"
 #include "level/hazards/hit_slower_fall_platform.h"
 #include "level/platforms/core_platform.h"
 #include "level/vehicle/fall_slower_platform.h"
@@ -243,6 +244,35 @@ TEST_F(VehicleTest, ARestartInFlightGivesHimBackAndPutsTheVehicleAtItsStartAtRes
     run(0.5f);
     EXPECT_NEAR(vehicle->position().x, 4, 1e-3f) << "no landing velocity left to drift on";
     EXPECT_NEAR(vehicle->position().y, 0.62f, 1e-3f);
+}
+
+TEST_F(VehicleTest, WithAGamepadItTakesASourceOnlyForItsFlight) {
+    int pad = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                        SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(pad, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(pad);
+    for (int i = 0; i < 5; ++i) {
+        SDL_PumpEvents();
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            send(e);
+        frame();
+    }
+    // Waking and every enabling before the flight leave it without a source, gamepad or not.
+    vehicle->object().setActive(false);
+    vehicle->object().setActive(true);
+    frames(3);
+    EXPECT_EQ(sources(*vehicle), 0u);
+    board();
+    EXPECT_EQ(sources(*vehicle), 1u);
+    EXPECT_TRUE(vehicle->GetInput<zubo::ZBOTouchWithGamepadInput>());
+    vehicle->turnOff();
+    frames(3);
+    EXPECT_EQ(sources(*vehicle), 0u) << "one source moves the pointer, not two";
+    EXPECT_TRUE(hero->GetInput<zubo::ZBOTouchWithGamepadInput>());
+    EXPECT_TRUE(hero->inputControled());
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(pad);
 }
 
 } // namespace

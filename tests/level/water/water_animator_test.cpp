@@ -108,7 +108,7 @@ TEST_F(WaterTest, TheDefaultWaterHasThreeNodesAndStepsOnlyTheMiddleOneWhileTheVi
 
 TEST_F(WaterTest, ABodyFallingThroughPushesTheCoveredNodesDownAndOneAtRestChangesNothing) {
     WaterAnimator& w = place({0, -1}, {40, 4});
-    ball({0.5f, -2}, {0, 0});
+    ball({0.5f, -1.2f}, {0, 0});
     frames(3);
     for (float h : w.currentNodeState)
         ASSERT_EQ(h, 0) << "a body at rest leaves the water still";
@@ -116,7 +116,7 @@ TEST_F(WaterTest, ABodyFallingThroughPushesTheCoveredNodesDownAndOneAtRestChange
     engine::destroy(world->findObject("Ball"));
     frames(1);
     std::vector<float> before = w.currentNodeState;
-    ball({0.5f, -2}, {0, -5});
+    ball({0.5f, -1.2f}, {0, -5});
     world->frame(Time::fixedStep);
     world->frame(Time::fixedStep);
     const float pushed = std::accumulate(w.currentNodeState.begin(), w.currentNodeState.end(), 0.0f) -
@@ -162,6 +162,14 @@ TEST_F(WaterTest, TheReflectionFollowsTheQualitySwitchesAtOnceEvenOutOfView) {
     renderer.sharedMaterial = plain;
     QualitySettingsManager::setReflections(2);
     EXPECT_TRUE(plain->textures.empty()) << "a material without a reflection is left alone";
+}
+
+TEST_F(WaterTest, WaterWithoutALevelCameraReportsItAndTheGameGoesOn) {
+    engine::destroyImmediate(rig);
+    ASSERT_EQ(CameraController::instance(), nullptr);
+    place({0, -1}, {4, 2});
+    frames(3);
+    EXPECT_FALSE(takeErrors().empty());
 }
 
 } // namespace
