@@ -4,6 +4,8 @@ namespace zubo {
 
 ENGINE_TYPE(BlockParentRotations, engine::Component) {
     type.field("m_BlockOnAwake", &BlockParentRotations::m_BlockOnAwake);
+    type.field("m_IsBlocked", &BlockParentRotations::m_IsBlocked);
+    type.field("m_BlockedRotation", &BlockParentRotations::m_BlockedRotation);
     type.operation("block", &BlockParentRotations::block);
     type.operation("unblock", &BlockParentRotations::unblock);
 }

@@ -15,6 +15,7 @@ ENGINE_TYPE(RotatingAbstract, engine::Component) {
     type.field("minAngle", &R::minAngle);
     type.field("limitMaxAngle", &R::limitMaxAngle);
     type.field("maxAngle", &R::maxAngle);
+    type.field("_rotatingActivated", &R::_rotatingActivated);
     type.field("onMovementRepeated", &R::onMovementRepeated);
     type.field("onProgressUpdate", &R::onProgressUpdate);
     type.field("onMovementFinished", &R::onMovementFinished);

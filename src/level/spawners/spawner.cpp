@@ -1,7 +1,6 @@
 #include "level/spawners/spawner.h"
 
 #include "engine/scene/time.h"
-
 #include "engine/scene/world.h"
 #include "level/spawners/object_pool.h"
 #include "level/spawners/spawnable.h"
@@ -54,10 +53,12 @@ void Spawner::Spawn(bool setActive) {
 
 void Spawner::spawnCopy(bool setActive) {
     engine::Object& original = templateObject->object();
+    // Read first: without a spawn point no copy is left half made.
+    glm::vec3 at = spawnPoint->transform().position();
     // The template is inactive by now, so the copy starts inactive.
     engine::Object& made = world().clone(original, nullptr, true);
     made.setName(original.name());
-    made.transform().setPosition(spawnPoint->transform().position());
+    made.transform().setPosition(at);
     made.setParent(&object(), true);
     Spawnable& copy = *made.component<Spawnable>();
     copy.spawner = this;

@@ -1,6 +1,7 @@
 #include "level/vehicle/fall_slower_platform.h"
 
 #include "core/scene/scene_manager.h"
+#include "engine/base/log.h"
 #include "engine/base/mathf.h"
 #include "engine/scene/time.h"
 #include "hero/input/zbo_input.h"
@@ -22,6 +23,7 @@ ENGINE_TYPE(FallSlowerPlatform, ZBOCharacterController) {
     type.field("m_Hit3Object", &F::m_Hit3Object);
     type.field("m_DestroyObject", &F::m_DestroyObject);
     type.field("m_HitBackForce", &F::m_HitBackForce);
+    type.field("m_Lifes", &F::m_Lifes);
     type.field("onActivate", &F::onActivate);
     type.field("onDeactivate", &F::onDeactivate);
     type.field("onDestroy", &F::onDestroy);
@@ -164,7 +166,11 @@ FallSlowerPlatform::HitResult FallSlowerPlatform::hit() {
 // Landing.
 
 void FallSlowerPlatform::moveToPosition(engine::Object* target) {
-    if (!flying() || !target) return;
+    if (!flying()) return;
+    if (!target) {
+        engine::log::error("FallSlowerPlatform {}: no landing target", object().name());
+        return;
+    }
     JumpReleased();
     ResolveJump();
     m_State = InternalState::LANDING;

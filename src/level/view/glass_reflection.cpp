@@ -9,6 +9,14 @@
 #include <cmath>
 
 namespace zubo {
+namespace {
+
+/// The game camera's controller; a scene without one is reported rather than read through nothing.
+CameraController& gameCamera() {
+    return *engine::Ref<CameraController>(CameraController::instance());
+}
+
+} // namespace
 
 ENGINE_TYPE(GlassReflection, engine::Component) {
     type.field("uvTransform", &GlassReflection::uvTransform);
@@ -47,11 +55,11 @@ void GlassReflection::Init() {
     // The pane's own copy: the shared mesh stays as authored.
     engine::Mesh& mesh = _meshFilter->mesh();
     halfSize = glm::vec2(mesh.boundsMax() - mesh.boundsMin()) * 0.5f;
-    mainCamera = &CameraController::instance()->camera();
+    mainCamera = &gameCamera().camera();
 }
 
 void GlassReflection::lateFrame() {
-    CameraController& controller = *CameraController::instance();
+    CameraController& controller = gameCamera();
     controller.UpdateFrustumBounds();
     frustumBounds = controller.frustumBounds();
     engine::Mesh& mesh = _meshFilter->mesh();

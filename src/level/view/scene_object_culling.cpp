@@ -13,7 +13,8 @@ ENGINE_TYPE(SceneObjectCulling, engine::Component) {
 
 void SceneObjectCulling::CheckFrustum(bool force) {
     if (targets.empty()) return;
-    inFrustum = CameraController::instance()->CheckFrustum(object(), bounds);
+    // A scene without the game camera is reported rather than read through nothing.
+    inFrustum = engine::Ref<CameraController>(CameraController::instance())->CheckFrustum(object(), bounds);
     if (inFrustum == lastInFrustum && !force) return;
     SetActiveTargets(inFrustum);
     lastInFrustum = inFrustum;

@@ -1,4 +1,5 @@
 #include "hero/camera/camera_fixture.h"
+#include "level/level_fixture.h"
 
 #include "core/quality/quality_settings_manager.h"
 #include "hero/camera/camera_render_texture.h"
@@ -116,3 +117,20 @@ TEST_F(ViewTest, AVignetteCoversTheViewOfItsCameraAndWithoutOneStaysPut) {
 
 } // namespace
 } // namespace camera_test
+
+namespace level_test {
+namespace {
+
+TEST_F(LevelTest, ViewCullingAndAGlassPaneWithoutTheGameCameraAreReportedAndTheGameGoesOn) {
+    load(R"({"name": "Bird"},
+            {"name": "Area", "components": {"SceneObjectCulling": {"targets": ["/Bird"]}}},
+            {"name": "Pane", "components": {"GlassReflection": {}}})");
+    world.frame(1.0 / 60);
+    world.frame(1.0 / 60);
+    EXPECT_FALSE(errors.empty());
+    EXPECT_TRUE(find("Bird").activeSelf());
+    errors.clear();
+}
+
+} // namespace
+} // namespace level_test
