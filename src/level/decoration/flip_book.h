@@ -77,6 +77,8 @@ template <class Buffer> template <class T> void FlipBook<Buffer>::describe(engin
     type.operation("Pause", static_cast<void (T::*)()>(&B::Pause));
     type.operation("Stop", static_cast<void (T::*)()>(&B::Stop));
     type.operation("Restart", static_cast<void (T::*)()>(&B::Restart));
+    type.operation("UpdateMesh", static_cast<void (T::*)()>(&B::UpdateMesh));
+    type.operation("AnimationEnded", static_cast<void (T::*)()>(&B::AnimationEnded));
 }
 
 } // namespace zubo

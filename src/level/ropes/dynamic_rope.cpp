@@ -36,6 +36,7 @@ ENGINE_TYPE(DynamicRope, engine::Component) {
     type.field("lineSmoothness", &DynamicRope::lineSmoothness);
     type.field("color", &DynamicRope::color);
     type.field("strokeWidth", &DynamicRope::strokeWidth);
+    type.operation("InitPoints", &DynamicRope::InitPoints);
     type.operation("UpdatePoints", &DynamicRope::UpdatePoints);
     type.operation("UpdateColliders", &DynamicRope::UpdateColliders);
     type.operation("GenerateMesh", &DynamicRope::GenerateMesh);
