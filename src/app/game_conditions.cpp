@@ -8,6 +8,8 @@
 #include "core/screens/canvas_switcher.h"
 #include "engine/scene/object.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace app {
@@ -45,6 +47,19 @@ bool startLevel(const std::string& scene, int checkpoint, std::string& error) {
                        std::to_string(level->checkpoints.size()) + " checkpoints",
                false;
     zubo::CanvasSwitcher::instance()->loadLevel(level, level->checkpoints[checkpoint].get());
+    return true;
+}
+
+bool showScreen(const std::string& id, std::string& error) {
+    static constexpr std::string_view ids[] = {
+        zubo::CanvasSwitcher::MAIN,       zubo::CanvasSwitcher::SETTINGS,  zubo::CanvasSwitcher::SLOTS,
+        zubo::CanvasSwitcher::SKINS,      zubo::CanvasSwitcher::STATS,     zubo::CanvasSwitcher::LOADING,
+        zubo::CanvasSwitcher::GAME,       zubo::CanvasSwitcher::PAUSE,     zubo::CanvasSwitcher::HINT,
+        zubo::CanvasSwitcher::WINSCREEN,  zubo::CanvasSwitcher::ENDSCREEN, zubo::CanvasSwitcher::DEATHSCREEN,
+        zubo::CanvasSwitcher::MAPCONTROLS};
+    if (std::find(std::begin(ids), std::end(ids), id) == std::end(ids))
+        return error = "no screen has the id \"" + id + "\"", false;
+    zubo::CanvasSwitcher::instance()->showScreen(id, true);
     return true;
 }
 

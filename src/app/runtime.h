@@ -52,6 +52,7 @@ public:
     bool startLevel(const std::string& scene, int checkpoint, std::string& error) override {
         return app::startLevel(scene, checkpoint, error);
     }
+    bool showScreen(const std::string& id, std::string& error) override { return app::showScreen(id, error); }
 
     /// Conditions a script may wait on: the engine's and the game's.
     ScriptConditions conditions() const;

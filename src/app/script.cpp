@@ -267,6 +267,12 @@ private:
             frames(1);
             return true;
         }
+        if (verb == "show") {
+            if (!need(2)) return false;
+            if (!target_.showScreen(w[1], error)) return false;
+            frames(1);
+            return true;
+        }
         if (verb == "log") {
             std::string text;
             for (size_t i = 1; i < w.size(); ++i)

@@ -13,6 +13,8 @@
 //   shot FILE.png                   a picture of the screen
 //   level SCENE CHECKPOINT          loads the level of that scene at that checkpoint (from 0), as the level
 //                                   menu would; `until spawned` then waits for Zubo
+//   show SCREEN                     closes every screen and shows the one with that id ("PAUSE",
+//                                   "ENDSCREEN"...) at the end of the frame, to look at it
 //   log TEXT
 // Conditions are registered by name (see ScriptConditions); "not" before one inverts it.
 
@@ -44,6 +46,11 @@ public:
         (void)scene, (void)checkpoint;
         return error = "no levels here", false;
     }
+    /// Shows the screen with that id; false with a message when there is none.
+    virtual bool showScreen(const std::string& id, std::string& error) {
+        (void)id;
+        return error = "no screens here", false;
+    }
 };
 
 /// Named conditions: each takes the words after its name and says whether it holds, or sets `error` when
@@ -73,6 +80,8 @@ bool heroSpawned();
 /// Has the screen switcher load the catalogue's level that plays that scene, at that checkpoint (from 0);
 /// false with a message when there is no such level or checkpoint.
 bool startLevel(const std::string& scene, int checkpoint, std::string& error);
+/// Has the screen switcher show the screen with that id; false with a message for an unknown id.
+bool showScreen(const std::string& id, std::string& error);
 
 ScriptResult playScript(const std::string& text, ScriptTarget& target, const ScriptConditions& conditions);
 

@@ -3,7 +3,6 @@
 // it again on what reached the disk. Warnings and errors are collected; an error a test did not take fails
 // it.
 
-#include "core/catalogue/game_links.h"
 #include "engine/base/log.h"
 #include "engine/content/localisation.h"
 #include "engine/content/resources.h"

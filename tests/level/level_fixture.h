@@ -46,10 +46,20 @@ protected:
                                              objects + "]}");
         probe = world.findObject("Probe")->component<Probe>();
     }
+    /// A root by name, or an object below one: "Root/Child".
     engine::Object& find(const char* path) {
-        engine::Object* o = world.findObject(path);
+        std::string_view p = path;
+        size_t slash = p.find('/');
+        engine::Object* o = world.findObject(std::string(p.substr(0, slash)));
+        if (o && slash != std::string_view::npos) o = o->find(p.substr(slash + 1));
         if (!o) throw std::runtime_error(std::string("no object ") + path);
         return *o;
+    }
+    /// Unloads the scenes loaded so far, so that the next `load` stands alone.
+    void unloadAll() {
+        for (engine::Scene* s : world.scenes())
+            if (s != &world.persistentScene()) world.unloadSceneAsync(*s);
+        world.frame(1.0 / 60);
     }
     engine::Body& body(const char* path) { return *find(path).component<engine::Body>(); }
     /// Runs whole fixed steps: frames of exactly one step each.

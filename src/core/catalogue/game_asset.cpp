@@ -2,15 +2,17 @@
 
 #include "core/catalogue/bone_asset.h"
 #include "core/catalogue/bulb_asset.h"
-#include "core/catalogue/game_links.h"
 #include "core/catalogue/level_achievements_asset.h"
 #include "core/catalogue/skin_asset.h"
 #include "core/language/language.h"
 #include "core/save/save_manager.h"
+#include "core/scene/scene_manager.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/content/resources.h"
 #include "engine/scene/world.h"
+#include "menus/toast/toast_manager.h"
+#include "services/achievements/achievement_manager.h"
 
 namespace zubo {
 
@@ -23,7 +25,7 @@ constexpr const char* FASHION_GURU = "com.plomvard.zubo2.fashionguru";
 constexpr const char* FIRST_FIVE_CLEARED = "com.plomvard.zubo2.firstfivecleared";
 
 void reportUnlessEmpty(const std::string& id) {
-    if (!id.empty()) GameLinks::ReportAchievement(id);
+    if (!id.empty()) AchievementManager::ReportAchievement(id);
 }
 
 } // namespace
@@ -91,7 +93,7 @@ GUIDAsset* GameAsset::SaveAddCollectible(GUIDAsset* record) {
     } else if (auto* skin = dynamic_cast<SkinAsset*>(record)) {
         SaveManager::SaveSkin(skin);
         // The toast shows text: the term is translated here.
-        GameLinks::ShowToast(Language::Get(NEW_SKIN_TERM).value_or(NEW_SKIN_TERM), skin->thumbnail.get());
+        ToastManager::ShowToast(Language::Get(NEW_SKIN_TERM).value_or(NEW_SKIN_TERM), skin->thumbnail.get());
     }
     UpdateAchievements();
     SaveManager::Save();
@@ -99,7 +101,8 @@ GUIDAsset* GameAsset::SaveAddCollectible(GUIDAsset* record) {
 }
 
 void GameAsset::UpdateAchievements() {
-    LevelAsset* level = GameLinks::LoadedLevel();
+    SceneManager* loaded = SceneManager::loadedScene();
+    LevelAsset* level = loaded ? loaded->Level() : nullptr;
     if (!level) return;
     // Counted once, before the reward skin below can change them.
     const bool allBones = SaveManager::GetBonesInLevel(*level) == int(level->bones.size());
@@ -115,8 +118,8 @@ void GameAsset::UpdateAchievements() {
     }
     if (allBulbs && ids) reportUnlessEmpty(ids->collectedAllBulbs);
     if (allBulbs && allSkins && allBones && ids) reportUnlessEmpty(ids->collectedAll);
-    if (SaveManager::CollectedAllSkins()) GameLinks::ReportAchievement(FASHION_GURU);
-    if (SaveManager::ClearedFirstLevelPack()) GameLinks::ReportAchievement(FIRST_FIVE_CLEARED);
+    if (SaveManager::CollectedAllSkins()) AchievementManager::ReportAchievement(FASHION_GURU);
+    if (SaveManager::ClearedFirstLevelPack()) AchievementManager::ReportAchievement(FIRST_FIVE_CLEARED);
 }
 
 } // namespace zubo

@@ -3,7 +3,6 @@
 #include "puzzles/tutorials/tutorial_trigger.h"
 
 #include "core/catalogue/game_asset.h"
-#include "core/catalogue/game_links.h"
 #include "core/catalogue/level_achievements_asset.h"
 #include "core/catalogue/level_asset.h"
 #include "core/catalogue/skin_asset.h"
@@ -28,6 +27,7 @@
 #include "hero/camera/camera_controller.h"
 #include "hero/controller/zbo_character_controller.h"
 #include "hero/input/player_cursor.h"
+#include "services/achievements/achievement_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/screenshot/screenshot.h"
 
@@ -105,9 +105,9 @@ void LoadLevelTrigger::Load() {
     if (LevelAsset* level = loaded->Level()) {
         SaveManager::SetLevelCompleted(level->guid);
         AnalyticsManager::CompletedLevel(level->name());
-        if (level->achievements) GameLinks::ReportAchievement(level->achievements->completedLevel);
+        if (level->achievements) AchievementManager::ReportAchievement(level->achievements->completedLevel);
     }
-    if (SaveManager::CompletedFirstLevelPack()) GameLinks::ReportAchievement(firstFiveAchievement);
+    if (SaveManager::CompletedFirstLevelPack()) AchievementManager::ReportAchievement(firstFiveAchievement);
     SaveManager::Save();
     ScreenControl::CanPauseGame = false;
     run(LoadCoroutine());
@@ -167,7 +167,7 @@ void WinScreenManager::start() {
     if (game->levels.size() <= challengeRewardLevel ||
         game->levels[challengeRewardLevel].get() != loaded->Level())
         return;
-    GameLinks::ReportAchievement(challengeAchievement);
+    AchievementManager::ReportAchievement(challengeAchievement);
     game->SaveAddCollectible(world().resources().load<SkinAsset>(rewardSkinPath));
 }
 

@@ -34,16 +34,6 @@ ENGINE_TYPE(SceneManager, engine::Component) {
 
 namespace {
 
-/// The records and switches ask the registry which level runs and which kind of game.
-void linkCatalogue() {
-    GameLinks& links = GameLinks::get();
-    links.loadedLevel = [] {
-        SceneManager* scene = SceneManager::loadedScene();
-        return scene ? scene->Level() : nullptr;
-    };
-    links.gameType = [] { return SceneManager::gameType.get(); };
-}
-
 /// The scene a checkpoint starts in: its part of a split level, else the level's own scene.
 const std::string& sceneToLoad(const LevelAsset& level, const CheckpointAsset* checkpoint) {
     if (checkpoint && checkpoint->part >= 0) return level.levelScenePartsName.at(size_t(checkpoint->part));
@@ -90,7 +80,6 @@ void SceneManager::wake() {
     TutorialTrigger::tutorialMode = false;
     // A restore still waiting from the last level will never come.
     DeathBehaviour::ClearPendingRestore();
-    linkCatalogue();
     setLoadedScene(this);
     AddScene(this);
     if (AddSceneDelegate handler = OnAddSceneHandler; handler) handler(this);

@@ -3,7 +3,6 @@
 // scene, the heroes, the game type, the respawn checkpoint, the spawning flag and the cross-cutting input and
 // spawn events.
 
-#include "core/catalogue/game_links.h"
 #include "engine/base/event.h"
 #include "engine/base/global.h"
 #include "engine/base/routine.h"
@@ -26,8 +25,7 @@ enum class DEATH_TYPE;
 
 class SceneManager : public engine::Component {
 public:
-    /// One enum with the catalogue's links, so the records see the same game type.
-    using GameType = zubo::GameType;
+    enum class GameType { STANDARD = 0, CHALLENGE = 1 };
 
     using OnInputDelegate = engine::Event<ZBOCharacterController*, ZBOInput*>;
     using OnSpawnDelegate = engine::Event<ZBOCharacterController*, Checkpoint*>;
@@ -135,5 +133,8 @@ private:
     static void removePlayer(engine::Component* player);
     static engine::Component* firstPlayer();
 };
+
+/// The game mode under the name the menus and services use.
+using GameType = SceneManager::GameType;
 
 } // namespace zubo

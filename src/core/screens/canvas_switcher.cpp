@@ -6,15 +6,18 @@
 #include "core/save/save_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/screens/screen_control.h"
+#include "core/startup/splash_screen_manager.h"
 #include "core/tween/tiny_tween.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/content/localisation.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_events.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "hero/camera/black_cam.h"
+#include "hero/input/zbo_apple_tv_input.h"
 #include "menus/level_menu/menu_background_mixer.h"
 #include "menus/screens/canvas_control.h"
 #include "menus/screens/dialog_control.h"
@@ -60,6 +63,8 @@ ENGINE_TYPE(CanvasSwitcher, engine::Component) {
     type.operation("DelayedStartMusic", &CanvasSwitcher::DelayedStartMusic);
     type.operation("InitEventSystem", &CanvasSwitcher::InitEventSystem);
     type.operation("showTransition", &CanvasSwitcher::showTransition);
+    type.operation("InitMenu", &CanvasSwitcher::InitMenu);
+    type.operation("processDestroySplashscreen", &CanvasSwitcher::processDestroySplashscreen);
     type.operation("refreshActiveCanvases", &CanvasSwitcher::refreshActiveCanvases);
 }
 
@@ -126,6 +131,23 @@ void CanvasSwitcher::wake() {
         });
     musicTween->target.reset(this);
     musicTween->unscaledTime = true;
+    showBlackCamBehindMenus();
+}
+
+engine::Camera* CanvasSwitcher::menuCamera() const {
+    if (!mainMenuBackground || !mainMenuBackground->canvas) return nullptr;
+    return mainMenuBackground->canvas->worldCamera.get();
+}
+
+void CanvasSwitcher::showBlackCamBehindMenus() {
+    engine::Camera* camera = menuCamera();
+    if (camera) camera->object().keepAcrossLoads();
+    // Until a level's iris opens, the screen is black wherever the menus do not draw.
+    BlackCam::setVisible(true);
+    if (auto* canvas = BlackCam::instance()->object().component<engine::Canvas>()) {
+        canvas->mode = engine::CanvasMode::Camera;
+        canvas->worldCamera = camera;
+    }
 }
 
 void CanvasSwitcher::destroy() {
@@ -222,6 +244,7 @@ void CanvasSwitcher::showScreenEx(std::string screen, bool writeHistory) {
         DelayedStartMusic(false);
         useMenuListener(false);
     } else {
+        InitMenu();
         CanvasControl::ShowMenuBackground(true);
         if (screen == PAUSE || screen == MAIN) SwitchToMenuMusic();
         if (screen != LOADING) DelayedStartMusic(true);
@@ -273,6 +296,9 @@ CanvasControl* CanvasSwitcher::spawnCanvas(std::string templatePath) {
         engine::destroy(made);
         return nullptr;
     }
+    // Drawn by the menu camera, over the black one; while that camera is off it shows as an overlay.
+    screen->canvas->mode = engine::CanvasMode::Camera;
+    screen->canvas->worldCamera = menuCamera();
     OnScreenCreation().raise(screen);
     screen->unhide();
     if (screen->screenID == MAIN && mainMenuBackground)
@@ -486,6 +512,18 @@ void CanvasSwitcher::InitEventSystem() {
 
 void CanvasSwitcher::showTransition() {
     engine::world().instantiate(transition);
+}
+
+void CanvasSwitcher::InitMenu() {
+    ZBOAppleTVInput::setAppleTVRemoteTouchesEnabled(false);
+    ZBOAppleTVInput::setAppleTVReportAbsoluteDpadValues(false);
+}
+
+void CanvasSwitcher::processDestroySplashscreen() {
+    if (SplashScreenManager* splash = world().find<SplashScreenManager>(true)) {
+        splash->object().setActive(false);
+        engine::destroy(&splash->object());
+    }
 }
 
 // "Back" ------------------------------------------------------------------------------------------------

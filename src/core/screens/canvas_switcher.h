@@ -21,6 +21,7 @@ class AudioClip;
 class AudioListener;
 class AudioMixer;
 class AudioSource;
+class Camera;
 } // namespace engine
 
 namespace zubo {
@@ -134,6 +135,10 @@ public:
     void OnMusicTweenUpdate(TinyTween& tween);
     /// Scales the pointer's drag threshold to the screen's density.
     void InitEventSystem();
+    /// Turns the TV remote's touch and absolute d-pad reports off.
+    void InitMenu();
+    /// Removes the start-up initialiser once the menu is up.
+    void processDestroySplashscreen();
     void showTransition();
 
     /// Sorts the stack (top highest) and hides every screen under an overlaying one.
@@ -147,6 +152,9 @@ public:
 
 private:
     struct ScreenEntry;
+    /// The camera of the menu background's canvas, which draws every screen; null without a background.
+    engine::Camera* menuCamera() const;
+    void showBlackCamBehindMenus();
     ScreenEntry lookUp(std::string_view screen) const;
     void takeOutOfStack(ScreenControl* screen);
     void useMenuListener(bool menu);

@@ -1,6 +1,7 @@
 #include "core/splines/base_spline.h"
 
 #include "core/splines/spline_util.h"
+#include "engine/base/mathf.h"
 #include "engine/scene/object.h"
 
 #include <algorithm>
@@ -219,6 +220,13 @@ std::array<std::pair<const char*, BaseSpline::UniSplineType>, 3> enumNames(BaseS
     using U = BaseSpline::UniSplineType;
     return {
         {{"CatmullRom", U::CatmullRom}, {"Hermite", U::Hermite}, {"KochanekBartels", U::KochanekBartels}}};
+}
+
+glm::vec3 BaseSpline::normalAlong(int segment, float offset, float delta) const {
+    glm::vec3 here = GetPosition(segment, offset);
+    glm::vec3 ahead = GetPosition(segment, offset + delta);
+    if (ahead == here) return engine::mathf::normalized(GetPosition(segment, offset - delta) - here);
+    return engine::mathf::normalized(here - ahead);
 }
 
 } // namespace zubo

@@ -68,6 +68,10 @@ public:
     std::vector<glm::vec3> GenerateDrawPoints(int stepsPerSegment) const;
 
 protected:
+    /// `GetNormal` from two positions `delta` apart; at a segment's end, where the sample ahead clamps onto
+    /// this one, it looks behind instead.
+    glm::vec3 normalAlong(int segment, float offset, float delta) const;
+
     SplineWrapMode m_wrapmode = SplineWrapMode::Once;
     float m_length = 0;
     int m_stepcount = 8;

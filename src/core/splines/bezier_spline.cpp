@@ -1,5 +1,6 @@
 #include "core/splines/bezier_spline.h"
 
+#include "core/splines/arc_length.h"
 #include "core/splines/spline_util.h"
 #include "engine/base/mathf.h"
 
@@ -32,12 +33,8 @@ struct PieceHit {
 };
 
 PieceHit closestOnPiece(glm::vec3 a, glm::vec3 b, glm::vec3 p) {
-    glm::vec3 ab = b - a;
-    float squared = glm::dot(ab, ab);
-    float t = glm::dot(ab, p - a);
-    if (squared != 0) t /= squared;
-    t = engine::mathf::clamp01(t);
-    glm::vec3 closest = a + ab * t;
+    float t = 0;
+    glm::vec3 closest = SplineUtil::ClosestOnPiece(a, b, p, t);
     return {closest, glm::length(closest - p), t};
 }
 
@@ -48,36 +45,6 @@ std::vector<glm::vec3> samplesOf(const Segment& s, int samples) {
     for (int k = 0; k < samples; ++k)
         out[size_t(k)] = s.point(float(k) / float(samples - 1));
     return out;
-}
-
-/// Curve parameter reached after `length` along the curve: dt/ds = 1 / |B'(t)| by fourth-order Runge-Kutta
-/// in `steps` steps. None where the derivative vanishes, which the integration cannot cross.
-std::optional<float> parameterAfter(const Segment& s, float length, int steps) {
-    float h = length / float(steps), t = 0;
-    auto slope = [&](float at) -> std::optional<float> {
-        float speed = glm::length(s.derivative(at));
-        if (!(speed > 0)) return std::nullopt;
-        return h / speed;
-    };
-    for (int i = 0; i < steps; ++i) {
-        auto k1 = slope(t);
-        if (!k1) return std::nullopt;
-        auto k2 = slope(t + *k1 / 2);
-        if (!k2) return std::nullopt;
-        auto k3 = slope(t + *k2 / 2);
-        if (!k3) return std::nullopt;
-        auto k4 = slope(t + *k3);
-        if (!k4) return std::nullopt;
-        t += (*k1 + 2 * *k2 + 2 * *k3 + *k4) / 6;
-    }
-    return t;
-}
-
-void forceTableEnds(Segment& s) {
-    s.m_params.front() = 0;
-    s.m_params.back() = 1;
-    s.m_precomps.front() = 0;
-    s.m_precomps.back() = 1;
 }
 
 } // namespace
@@ -149,10 +116,10 @@ void BezierSpline::Build() {
         bool straight = start.m_type == PointType::Corner && end.m_type == PointType::Corner;
         s.m_type = straight ? SegmentType::Linear : SegmentType::Curve;
         s.m_startlen = running;
-        s.m_length = measure(s);
+        s.m_length = arc_length::measure(s, m_stepcount);
         running += s.m_length;
         s.m_endlen = running;
-        buildTables(s);
+        arc_length::buildTables(s, m_reparam, m_stepcount);
     }
     m_segments = std::move(segments);
     m_length = running;
@@ -160,144 +127,22 @@ void BezierSpline::Build() {
     ++m_buildnum;
 }
 
-float BezierSpline::measure(const Segment& s) const {
-    if (s.m_type == SegmentType::Linear) return glm::length(s.m_endpos - s.m_startpos);
-    int n = m_stepcount;
-    if (n < 1) return 0;
-    float step = 1.0f / float(n), t = 0, length = 0;
-    glm::vec3 last = s.point(0);
-    for (int i = 1; i <= n; ++i) {
-        t += step;
-        glm::vec3 here = s.point(t);
-        length += glm::length(here - last);
-        last = here;
-    }
-    return length;
-}
-
-void BezierSpline::buildTables(Segment& s) const {
-    s.m_params.clear();
-    s.m_precomps.clear();
-    switch (m_reparam) {
-    case Reparam::None:
-        return;
-    case Reparam::Simple:
-        buildSimpleTables(s);
-        break;
-    case Reparam::RungeKutta:
-        buildRungeKuttaTables(s);
-        break;
-    }
-}
-
-void BezierSpline::buildSimpleTables(Segment& s) const {
-    int n = m_stepcount;
-    s.m_params.assign(size_t(n + 1), 0);
-    s.m_precomps.assign(size_t(n + 1), 0);
-    float step = 1.0f / float(n), t = 0, length = 0;
-    glm::vec3 last = s.point(0);
-    for (int i = 1; i <= n; ++i) {
-        t += step;
-        glm::vec3 here = s.point(t);
-        length += glm::length(here - last);
-        last = here;
-        s.m_params[size_t(i)] = t;
-        s.m_precomps[size_t(i)] = s.m_length > 0 ? length / s.m_length : 0;
-    }
-    forceTableEnds(s);
-}
-
-void BezierSpline::buildRungeKuttaTables(Segment& s) const {
-    int n = m_stepcount;
-    s.m_params.assign(size_t(n + 1), 0);
-    s.m_precomps.assign(size_t(n + 1), 0);
-    for (int i = 0; i <= n; ++i) {
-        float length = float(i) * (s.m_length / float(n));
-        std::optional<float> t = parameterAfter(s, length, n);
-        if (!t) {
-            // A vanishing derivative (a curve leaving a corner) would hold t at 0 and then leap.
-            buildTablesFromPolyline(s);
-            return;
-        }
-        s.m_params[size_t(i)] = *t;
-        s.m_precomps[size_t(i)] = s.m_length > 0 ? length / s.m_length : 0;
-    }
-    forceTableEnds(s);
-}
-
-void BezierSpline::buildTablesFromPolyline(Segment& s) const {
-    // The same map as the Runge-Kutta tables (even steps of length to curve parameter), read off the
-    // polyline that measured the segment.
-    int n = m_stepcount;
-    std::vector<float> ts(size_t(n + 1), 0), lengths(size_t(n + 1), 0);
-    float step = 1.0f / float(n), t = 0;
-    glm::vec3 last = s.point(0);
-    for (int k = 1; k <= n; ++k) {
-        t += step;
-        glm::vec3 here = s.point(t);
-        ts[size_t(k)] = t;
-        lengths[size_t(k)] = lengths[size_t(k - 1)] + glm::length(here - last);
-        last = here;
-    }
-    size_t k = 0;
-    for (int i = 0; i <= n; ++i) {
-        float target = float(i) * (s.m_length / float(n));
-        while (k + 1 < size_t(n) && lengths[k + 1] < target)
-            ++k;
-        float span = lengths[k + 1] - lengths[k];
-        float f = span > 0 ? engine::mathf::clamp01((target - lengths[k]) / span) : 0;
-        s.m_params[size_t(i)] = ts[k] + (ts[k + 1] - ts[k]) * f;
-        s.m_precomps[size_t(i)] = s.m_length > 0 ? target / s.m_length : 0;
-    }
-    forceTableEnds(s);
-}
-
-float BezierSpline::reparameterised(const Segment& s, float u) const {
-    if (m_reparam == Reparam::None || s.m_params.size() < 2) return u;
-    if (u <= 0) return 0;
-    if (u >= 1) return 1;
-    size_t n = s.m_params.size() - 1;
-    if (m_reparam == Reparam::RungeKutta) {
-        size_t i = std::min(size_t(float(n) * u), n - 1);
-        float f = engine::mathf::clamp01((u - s.m_precomps[i]) / m_precompdiv);
-        return s.m_params[i] + (s.m_params[i + 1] - s.m_params[i]) * f;
-    }
-    size_t i = 0;
-    while (i + 1 < n && !(s.m_precomps[i + 1] > u))
-        ++i;
-    float span = s.m_precomps[i + 1] - s.m_precomps[i];
-    float f = span != 0 ? engine::mathf::clamp01((u - s.m_precomps[i]) / span) : 0;
-    return s.m_params[i] + (s.m_params[i + 1] - s.m_params[i]) * f;
-}
-
-float BezierSpline::parameterAt(const Segment& s, float offset) const {
-    // A repeated point makes a segment of no length: its start stands for all of it.
-    float u = s.m_length != 0 ? offset / s.m_length : 0;
-    return reparameterised(s, u);
-}
-
 int BezierSpline::FindSegment(float position) const {
-    for (size_t i = 0; i < m_segments.size(); ++i)
-        if (m_segments[i].m_startlen <= position && position < m_segments[i].m_endlen) return int(i);
-    return std::max(GetSegmentCount() - 1, 0);
+    return arc_length::findSegment(m_segments, position);
 }
 
 glm::vec3 BezierSpline::GetPosition(int segment, float offset) const {
     const Segment& s = seg(segment);
-    return s.point(parameterAt(s, offset));
+    return s.point(arc_length::parameterAt(s, m_reparam, m_precompdiv, offset));
 }
 
 glm::vec3 BezierSpline::GetTangent(int segment, float offset) const {
     const Segment& s = seg(segment);
-    return s.derivative(parameterAt(s, offset));
+    return s.derivative(arc_length::parameterAt(s, m_reparam, m_precompdiv, offset));
 }
 
 glm::vec3 BezierSpline::GetNormal(int segment, float offset, float delta) const {
-    glm::vec3 here = GetPosition(segment, offset);
-    glm::vec3 ahead = GetPosition(segment, offset + delta);
-    // At a segment's end the sample ahead clamps onto this one; look behind instead.
-    if (ahead == here) return engine::mathf::normalized(GetPosition(segment, offset - delta) - here);
-    return engine::mathf::normalized(here - ahead);
+    return normalAlong(segment, offset, delta);
 }
 
 void BezierSpline::AppendPoint(glm::vec3 point, SplinePointType type, glm::vec3 prevctrl,

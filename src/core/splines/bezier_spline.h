@@ -98,13 +98,6 @@ private:
     const BezierSplineSegment& seg(int segment) const { return engine::at(m_segments, segment); }
     void prepareHandles(BezierSplinePoint& p, const BezierSplinePoint& previous,
                         const BezierSplinePoint& next);
-    float measure(const BezierSplineSegment& s) const;
-    void buildTables(BezierSplineSegment& s) const;
-    void buildSimpleTables(BezierSplineSegment& s) const;
-    void buildRungeKuttaTables(BezierSplineSegment& s) const;
-    void buildTablesFromPolyline(BezierSplineSegment& s) const;
-    float reparameterised(const BezierSplineSegment& s, float u) const;
-    float parameterAt(const BezierSplineSegment& s, float offset) const;
 
     std::vector<BezierSplinePoint> m_points;
     std::vector<BezierSplineSegment> m_segments;

@@ -1,5 +1,6 @@
 #include "core/splines/bezier_spline_component.h"
 
+#include "core/splines/spline_gizmo.h"
 #include "engine/scene/transform.h"
 
 namespace zubo {
@@ -36,6 +37,10 @@ float BezierSplineComponent::GetClosestPoint(glm::vec3 worldPoint, glm::vec3& wo
     float distance = m_spline->GetClosestPoint(transform().inverseTransformPoint(worldPoint), localClosest);
     worldClosest = transform().transformPoint(localClosest);
     return distance;
+}
+
+void BezierSplineComponent::DrawGizmos(glm::vec4 colour) {
+    drawSplineGizmo(*m_spline, m_buildnum, m_drawcache, transform(), colour);
 }
 
 float BezierSplineComponent::GetClosestProgress(glm::vec3 worldPoint, float& progress) const {

@@ -5,6 +5,8 @@
 #include "core/splines/bezier_spline.h"
 #include "engine/scene/component.h"
 
+#include <glm/vec4.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -23,6 +25,8 @@ public:
     float GetClosestPoint(glm::vec3 worldPoint, glm::vec3& worldClosest) const;
     /// Returns the distance found; the progress is a fraction of the chord length.
     float GetClosestProgress(glm::vec3 worldPoint, float& progress) const;
+    /// Draws the path over the game view, for authoring.
+    void DrawGizmos(glm::vec4 colour);
 
     // The stored spline, for content.
     std::vector<BezierSpline::BezierSplinePoint> points() const { return m_spline->points(); }

@@ -1,5 +1,9 @@
 #include "core/splines/spline_util.h"
 
+#include "engine/base/mathf.h"
+
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,6 +47,15 @@ int WrapIndex(int index, int count) {
     }
     if (index > count - 1) return index % count;
     return index;
+}
+
+glm::vec3 ClosestOnPiece(glm::vec3 a, glm::vec3 b, glm::vec3 p, float& t) {
+    glm::vec3 ab = b - a;
+    float squared = glm::dot(ab, ab);
+    t = glm::dot(ab, p - a);
+    if (squared != 0) t /= squared;
+    t = engine::mathf::clamp01(t);
+    return a + ab * t;
 }
 
 } // namespace zubo::SplineUtil

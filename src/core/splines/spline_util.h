@@ -12,5 +12,8 @@ float WrapPosition(BaseSpline::SplineWrapMode mode, float position, float length
 int ClampIndex(int index, int count);
 /// An index wrapped around a list of `count`: -1 is count - 1, count is 0.
 int WrapIndex(int index, int count);
+/// The point of the straight piece a-b nearest to `p`, with its parameter t (0..1) along the piece; a
+/// piece of no length gives a.
+glm::vec3 ClosestOnPiece(glm::vec3 a, glm::vec3 b, glm::vec3 p, float& t);
 
 } // namespace zubo::SplineUtil

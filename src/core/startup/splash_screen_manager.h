@@ -17,10 +17,6 @@ public:
     void init();
 
     void wake() override;
-
-private:
-    /// Points the core's records at the scene registry, the achievement service and the toasts.
-    static void linkGame();
 };
 
 } // namespace zubo

@@ -3,7 +3,7 @@
 namespace zubo {
 
 void DisableOnGameType::wake() {
-    if (gameType != GameLinks::RunningGameType()) return;
+    if (gameType != SceneManager::gameType.get()) return;
     for (auto& target : enableGO)
         if (target) target->setActive(true);
     for (auto& target : disableGO)

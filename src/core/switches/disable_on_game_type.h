@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/catalogue/game_links.h"
+#include "core/scene/scene_manager.h"
 #include "engine/scene/component.h"
 
 #include <vector>
@@ -10,7 +10,7 @@ namespace zubo {
 /// In a game of its type only: switches its objects on and off and raises `OnActivate`.
 class DisableOnGameType : public engine::Component {
 public:
-    GameType gameType = GameType::STANDARD;
+    SceneManager::GameType gameType = SceneManager::GameType::STANDARD;
     std::vector<engine::Ref<engine::Object>> enableGO;
     std::vector<engine::Ref<engine::Object>> disableGO;
     engine::Event<> OnActivate;

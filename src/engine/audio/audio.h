@@ -73,6 +73,8 @@ public:
     void playOneShot(AudioClip* clip, float volumeScale = 1);
     /// False while paused.
     bool isPlaying() const;
+    /// Paused in the middle of its clip: `unpause` goes on from there.
+    bool isPaused() const;
     float time() const;
     void setTime(float seconds);
 

@@ -107,6 +107,10 @@ bool AudioSource::isPlaying() const {
     return false;
 }
 
+bool AudioSource::isPaused() const {
+    return impl_ && impl_->main && impl_->main->paused();
+}
+
 float AudioSource::time() const {
     if (!impl_) return 0;
     Voice* main = impl_->main.get();

@@ -181,6 +181,9 @@ glm::vec3 slerp(glm::vec3 a, glm::vec3 b, float t) {
     float length = la + (lb - la) * t;
     if (theta < 1e-5f) return lerp(a, b, t);
     glm::vec3 axis;
+    // In single precision the dot product of two equal directions can fall short of 1, giving an angle
+    // whose cross product is still zero: those are parallel too.
+    if (d > 0 && glm::length(glm::cross(na, nb)) < 1e-6f) return lerp(a, b, t);
     if (std::fabs(d + 1.0f) < 1e-6f) {
         // Opposite: turn about any axis at right angles to a.
         axis = std::fabs(na.x) < 0.9f ? glm::normalize(glm::cross(na, glm::vec3(1, 0, 0)))

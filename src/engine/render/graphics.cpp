@@ -625,7 +625,7 @@ void Graphics::Impl::drawImmediate() {
         glm::vec4 rect(s.rect.x, h - s.rect.y - s.rect.w, s.rect.x + s.rect.z, h - s.rect.y);
         const glm::vec3 p[] = {
             {rect.x, rect.y, 0}, {rect.x, rect.w, 0}, {rect.z, rect.w, 0}, {rect.z, rect.y, 0}};
-        const glm::vec2 uv[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        const glm::vec2 uv[] = {{s.uv.x, s.uv.y}, {s.uv.x, s.uv.w}, {s.uv.z, s.uv.w}, {s.uv.z, s.uv.y}};
         const uint32_t idx[] = {0, 1, 2, 0, 2, 3};
         stream(GL_TRIANGLES, glm::mat4(1), p, {}, uv, idx, s.texture, nullptr, s.colour, nullptr);
     }
@@ -725,6 +725,16 @@ void Graphics::drawTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 col
 
 void Graphics::drawScreenTexture(const Texture& t, glm::vec4 rectTopLeft, glm::vec4 colour) {
     impl_->screenTextures.push_back({&t, rectTopLeft, colour});
+}
+
+void Graphics::drawScreenPicture(const Picture& picture, glm::vec4 rectTopLeft, glm::vec4 colour) {
+    Picture::Region region = picture.region({rectTopLeft.z, rectTopLeft.w});
+    if (!region.texture) return;
+    // Only the trimmed part of the picture is in the atlas: the quad covers that part of the rectangle.
+    glm::vec4 b = region.bounds;
+    glm::vec4 rect(rectTopLeft.x + b.x * rectTopLeft.z, rectTopLeft.y + (1 - b.w) * rectTopLeft.w,
+                   (b.z - b.x) * rectTopLeft.z, (b.w - b.y) * rectTopLeft.w);
+    impl_->screenTextures.push_back({region.texture, rect, colour, region.uv});
 }
 
 void Graphics::blit(const Texture& source, RenderTexture* destination, Material* material, int pass) {

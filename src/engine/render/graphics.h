@@ -45,6 +45,8 @@ public:
     void drawTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 colour);
     /// A texture over everything, in screen pixels from the top left.
     void drawScreenTexture(const Texture& t, glm::vec4 rectTopLeft, glm::vec4 colour = {1, 1, 1, 1});
+    /// A picture over everything, rasterised at the rectangle's size (screen pixels from the top left).
+    void drawScreenPicture(const Picture& picture, glm::vec4 rectTopLeft, glm::vec4 colour = {1, 1, 1, 1});
     /// Draws `source` into `destination` (null: the screen) through a material pass; without a material it
     /// is a plain copy.
     void blit(const Texture& source, RenderTexture* destination, Material* material = nullptr, int pass = 0);

@@ -109,6 +109,7 @@ struct Graphics::Impl final : Renderer::DrawSink {
         const Texture* texture;
         glm::vec4 rect;
         glm::vec4 colour;
+        glm::vec4 uv{0, 0, 1, 1}; ///< u0, v0, u1, v1
     };
     std::vector<ScreenTexture> screenTextures;
 

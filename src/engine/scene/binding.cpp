@@ -97,10 +97,15 @@ void readBindings(const Value& v, BindingList& out, LoadContext& c) {
         // An object given as the fixed argument: {"argObject": "../Hero"}.
         std::string argPath;
         if (const Value* ao = entry.find("argObject"); ao && ao->isString()) argPath = ao->asString();
-        Binding* slot = &b;
-        c.link([slot, argPath, &c] {
-            Object* o = c.findObject(slot->targetPath);
-            if (!o) return c.error("no binding target at \"" + slot->targetPath + "\"");
+        // The list may be read again before the links run (a template's list replaced by an override), which
+        // can move its bindings: the link finds its binding by index, and one replaced meanwhile is skipped.
+        BindingList* list = &out;
+        std::string path = b.targetPath;
+        c.link([list, i, path, argPath, &c] {
+            if (i >= list->bindings.size() || list->bindings[i].targetPath != path) return;
+            Binding* slot = &list->bindings[i];
+            Object* o = c.findObject(path);
+            if (!o) return c.error("no binding target at \"" + path + "\"");
             slot->target = o;
             slot->targetAnchor = o->anchor();
             if (!argPath.empty()) {

@@ -392,6 +392,11 @@ std::shared_ptr<AsyncOperation> World::loadSceneAsync(std::string name) {
     return op;
 }
 
+bool World::sceneLoading(std::string_view name) const {
+    return std::any_of(pendingScenes_.begin(), pendingScenes_.end(),
+                       [&](const auto& p) { return !p->unload && p->name == name; });
+}
+
 std::shared_ptr<AsyncOperation> World::unloadSceneAsync(Scene& scene) {
     auto op = std::make_shared<AsyncOperation>();
     if (scene.persistent_ || scene.unloading_) {

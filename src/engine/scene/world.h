@@ -89,6 +89,8 @@ public:
     bool sceneExists(std::string_view name) const;
     /// Loads a scene file additively. Its objects are made and woken in a later frame, never inside the call.
     std::shared_ptr<AsyncOperation> loadSceneAsync(std::string name);
+    /// Whether a load of that scene was asked for and has not finished yet.
+    bool sceneLoading(std::string_view name) const;
     /// Unloads one loaded scene; done before any load finished in the same frame wakes.
     std::shared_ptr<AsyncOperation> unloadSceneAsync(Scene& scene);
     /// Loads a scene at once (tests and tools).

@@ -146,6 +146,15 @@ private:
     float value_ = 0;
 };
 
+/// Raises its events, with its own object, when the object gains or loses the navigation focus: a list
+/// binds them to scroll the focused control into view.
+class EventTrigger : public Component, public SelectListener {
+public:
+    Event<Ref<Object>> onSelect, onDeselect;
+    void select() override;
+    void deselect() override;
+};
+
 /// A scroll view: content moved by dragging, with inertia and elastic edges, clipped by its viewport.
 class ScrollRect : public Component, public PointerListener {
 public:

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "hero/controller/zbo_character_controller.h"
 #include "hero/rendering/cutout_skeleton.h"
+#include "level/sound/audio_play_random.h"
 
 #include <cmath>
 

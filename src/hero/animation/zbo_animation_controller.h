@@ -17,6 +17,7 @@ namespace zubo {
 
 class ZBOCharacterController;
 class CutoutSkeleton;
+class AudioPlayRandom;
 
 enum class IDLE_TYPE { DEFAULT = 0, SIT = 1, PISS = 2, HOWL = 3, SNIFF = 4, BACKFLIP = 5 };
 enum class DEATH_TYPE { DEFAULT = 0, DROWN = 1 };
@@ -40,11 +41,11 @@ public:
     engine::Ref<engine::ParticleSystem> groundPuffParticles, walkPuffParticles;
     engine::Ref<ZBOCharacterController> characterController;
     /// The death sounds.
-    engine::Ref<engine::AudioSource> normalDeathAudioSource;
+    engine::Ref<AudioPlayRandom> normalDeathAudioSource;
     /// Plays a death state's own clip.
     engine::Ref<engine::AudioSource> customDeathAudioSource;
     /// Sounds of the states, and his voice in dialogs.
-    engine::Ref<engine::AudioSource> jumpAudioSource, edgeAudioSource, wakeUpAudioSource, howlAudioSource,
+    engine::Ref<AudioPlayRandom> jumpAudioSource, edgeAudioSource, wakeUpAudioSource, howlAudioSource,
         sniffingAudioSource, talkAudioSource;
     IDLE_TYPE idleType = IDLE_TYPE::DEFAULT;
     IDLE_TYPE lastIdleType = IDLE_TYPE::DEFAULT;

@@ -290,9 +290,14 @@ void ZBOCharacterController::ExitPlatform(IRideablePlatform* platform) {
 // Lifecycle.
 
 void ZBOCharacterController::wake() {
+    SceneManager::AddPlayer(this);
+    setUpBody();
+    UpdatePlayerInput();
+}
+
+void ZBOCharacterController::setUpBody() {
     glm::vec3 p = transform().position();
     transform().setPosition({p.x, p.y, 0});
-    SceneManager::AddPlayer(this);
     _beingDestroyed = false;
     _occupiedPlatforms.clear();
     _rigidBody2D = component<engine::Body>();
@@ -304,7 +309,6 @@ void ZBOCharacterController::wake() {
     _transformUp = glm::vec2(transform().up());
     lastPosition = rigidBody2D()->position();
     _lastRespawnTime = float(time().realtimeSinceStartup);
-    UpdatePlayerInput();
 }
 
 void ZBOCharacterController::enable() {

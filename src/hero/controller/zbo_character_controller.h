@@ -234,6 +234,9 @@ public:
     void destroy() override;
 
 protected:
+    /// Flattens the hero onto z 0 and takes his body, collider, renderer and ray lengths afresh; shared by
+    /// every controller's wake, the vehicle's included.
+    void setUpBody();
     /// Writes `moveable` of every source without counting as a decision (a source replaced by a gamepad
     /// change keeps the state of the one before).
     void applyInputControl(bool controlled);

@@ -4,6 +4,7 @@
 #include "engine/input/pointer_events.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/world.h"
 
 namespace zubo {
@@ -11,6 +12,8 @@ namespace zubo {
 namespace {
 /// The layer of tappable level objects.
 constexpr engine::LayerMask touchColliders{0x10000};
+/// The frame the pointer was last drawn in.
+engine::Global<int64_t> drawnInFrame{-1};
 
 /// The on-screen pointer as the pointer events see it: a mouse that exists only while the pointer shows.
 class PlayerCursorMouseSource : public engine::CustomMouseInputSource {
@@ -65,6 +68,15 @@ glm::vec4 PlayerCursor::drawRect(float screenHeight) {
     float side = size * screenHeight;
     glm::vec2 p = position;
     return {p.x - side / 2, screenHeight - (side / 2 + p.y), side, side};
+}
+
+void PlayerCursor::Render() {
+    engine::World& world = engine::world();
+    auto* graphics = world.findModule<engine::Graphics>();
+    if (!active || !graphics || drawnInFrame == world.time().frameCount) return;
+    drawnInFrame = world.time().frameCount;
+    if (engine::Picture* picture = currentPicture())
+        graphics->drawScreenPicture(*picture, drawRect(float(graphics->height())), {1, 1, 1, alpha.get()});
 }
 
 bool PlayerCursor::touchableAt(glm::vec2 screen) {

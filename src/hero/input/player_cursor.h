@@ -33,6 +33,8 @@ public:
     static engine::Picture* currentPicture();
     /// The square drawn for a screen of height `screenHeight`: left, top (from the top), width, height.
     static glm::vec4 drawRect(float screenHeight);
+    /// Draws the pointer over everything while it is active, once a frame however many sources ask.
+    static void Render();
 
     // Shapes of a hardware pointer; a desktop keeps the system's own.
     static void LoadCursor() {}

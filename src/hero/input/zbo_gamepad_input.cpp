@@ -42,6 +42,10 @@ void ZBOGamePadInput::frame() {
     GamepadPointer::move(d);
 }
 
+void ZBOGamePadInput::lateFrame() {
+    PlayerCursor::Render();
+}
+
 ENGINE_TYPE(ZBOGamePadInput, ZBOInput) {}
 
 } // namespace zubo

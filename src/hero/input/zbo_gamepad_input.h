@@ -11,6 +11,8 @@ public:
     void Activate() override;
     void Deactivate() override;
     void frame() override;
+    /// Draws the pointer over the interface.
+    void lateFrame() override;
 };
 
 } // namespace zubo

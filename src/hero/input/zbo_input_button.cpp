@@ -1,8 +1,17 @@
 #include "hero/input/zbo_input_button.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "puzzles/tutorials/tutorial_trigger.h"
+
+#include <algorithm>
 
 namespace zubo {
+
+namespace {
+/// How fast the tutorial highlight fades in and out, per second of real time.
+constexpr float tutorialFadeRate = 5;
+} // namespace
 
 engine::Global<int> ZBOInputButton::holdingInputs{0};
 
@@ -56,6 +65,15 @@ void ZBOInputButton::frame() {
         holdingInputs = 0;
         _holdingInput = false;
     }
+    fadeTutorialHighlight();
+}
+
+void ZBOInputButton::fadeTutorialHighlight() {
+    if (!inverseGraphics) return;
+    float target = interactable && TutorialTrigger::tutorialMode ? 1.0f : 0.0f;
+    float t = std::clamp(tutorialFadeRate * world().time().unscaledDeltaTime, 0.0f, 1.0f);
+    glm::vec4& colour = inverseGraphics->colour;
+    colour = colour + (glm::vec4(1, 1, 1, target) - colour) * t;
 }
 
 ENGINE_TYPE(ZBOInputButton, engine::Selectable) {

@@ -1,6 +1,7 @@
 #pragma once
 // An on-screen button of the touch controls. It holds while a finger (or the left mouse button) is down on
-// it; a finger that slides from one button to another takes the hold with it.
+// it; a finger that slides from one button to another takes the hold with it. Its inverse graphic fades in
+// while the tutorial mode points at the controls.
 
 #include "engine/base/global.h"
 #include "engine/ui/graphic.h"
@@ -31,6 +32,10 @@ public:
     void enable() override;
     void disable() override;
     void frame() override;
+
+private:
+    /// The inverse graphic shows while a tutorial points at an interactable button.
+    void fadeTutorialHighlight();
 };
 
 } // namespace zubo

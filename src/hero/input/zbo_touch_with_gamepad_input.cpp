@@ -68,6 +68,10 @@ void ZBOTouchWithGamepadInput::frame() {
     PlayerCursor::cursorDown = click;
 }
 
+void ZBOTouchWithGamepadInput::lateFrame() {
+    PlayerCursor::Render();
+}
+
 ENGINE_TYPE(ZBOTouchWithGamepadInput, ZBOInput) {
     type.field("touchMode", &ZBOTouchWithGamepadInput::touchMode);
 }

@@ -6,6 +6,7 @@
 #include "hero/animation/zbo_animation_controller.h"
 #include "hero/camera/camera_controller.h"
 #include "hero/controller/zbo_character_controller.h"
+#include "level/sound/audio_play_random.h"
 
 namespace zubo {
 
@@ -54,7 +55,7 @@ void DeathBehaviour::keepValuesToRestore(ZBOCharacterController& hero) {
 
 void DeathBehaviour::playSounds() {
     ZBOAnimationController& driver = *animationController;
-    driver.normalDeathAudioSource->play();
+    driver.normalDeathAudioSource->PlayRandom();
     if (!customAudioClip) return;
     engine::AudioSource& custom = *driver.customDeathAudioSource;
     custom.clip = customAudioClip.get();

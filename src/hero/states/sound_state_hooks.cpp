@@ -1,6 +1,7 @@
 #include "hero/states/sound_state_hooks.h"
 
 #include "hero/animation/zbo_animation_controller.h"
+#include "level/sound/audio_play_random.h"
 
 namespace zubo {
 
@@ -11,7 +12,7 @@ ZBOAnimationController& SoundStateHook::driver() {
 }
 
 void SoundStateHook::enter(engine::Animator&, float) {
-    sound(driver()).play();
+    sound(driver()).PlayRandom();
 }
 
 void JumpBehaviour::enter(engine::Animator& animator, float stateLength) {
@@ -19,16 +20,16 @@ void JumpBehaviour::enter(engine::Animator& animator, float stateLength) {
     SoundStateHook::enter(animator, stateLength);
 }
 
-engine::AudioSource& JumpBehaviour::sound(ZBOAnimationController& d) const {
+AudioPlayRandom& JumpBehaviour::sound(ZBOAnimationController& d) const {
     return *d.jumpAudioSource;
 }
-engine::AudioSource& HowlBehaviour::sound(ZBOAnimationController& d) const {
+AudioPlayRandom& HowlBehaviour::sound(ZBOAnimationController& d) const {
     return *d.howlAudioSource;
 }
-engine::AudioSource& SniffingBehaviour::sound(ZBOAnimationController& d) const {
+AudioPlayRandom& SniffingBehaviour::sound(ZBOAnimationController& d) const {
     return *d.sniffingAudioSource;
 }
-engine::AudioSource& EdgeBehaviour::sound(ZBOAnimationController& d) const {
+AudioPlayRandom& EdgeBehaviour::sound(ZBOAnimationController& d) const {
     return *d.edgeAudioSource;
 }
 

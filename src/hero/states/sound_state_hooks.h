@@ -3,12 +3,12 @@
 // Each plays its sound from the hero's animation driver.
 
 #include "engine/animation/animator.h"
-#include "engine/audio/audio.h"
 #include "engine/scene/component.h"
 
 namespace zubo {
 
 class ZBOAnimationController;
+class AudioPlayRandom;
 
 /// Finds the driver above the animated object and plays one of its sounds on entry.
 class SoundStateHook : public engine::Component, public engine::StateHook {
@@ -16,7 +16,7 @@ public:
     void enter(engine::Animator& animator, float stateLength) override;
 
 protected:
-    virtual engine::AudioSource& sound(ZBOAnimationController& driver) const = 0;
+    virtual AudioPlayRandom& sound(ZBOAnimationController& driver) const = 0;
     ZBOAnimationController& driver();
 };
 
@@ -26,22 +26,22 @@ public:
     void enter(engine::Animator& animator, float stateLength) override;
 
 protected:
-    engine::AudioSource& sound(ZBOAnimationController& driver) const override;
+    AudioPlayRandom& sound(ZBOAnimationController& driver) const override;
 };
 
 class HowlBehaviour : public SoundStateHook {
 protected:
-    engine::AudioSource& sound(ZBOAnimationController& driver) const override;
+    AudioPlayRandom& sound(ZBOAnimationController& driver) const override;
 };
 
 class SniffingBehaviour : public SoundStateHook {
 protected:
-    engine::AudioSource& sound(ZBOAnimationController& driver) const override;
+    AudioPlayRandom& sound(ZBOAnimationController& driver) const override;
 };
 
 class EdgeBehaviour : public SoundStateHook {
 protected:
-    engine::AudioSource& sound(ZBOAnimationController& driver) const override;
+    AudioPlayRandom& sound(ZBOAnimationController& driver) const override;
 };
 
 } // namespace zubo

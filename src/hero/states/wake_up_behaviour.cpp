@@ -2,13 +2,14 @@
 
 #include "hero/animation/zbo_animation_controller.h"
 #include "hero/controller/zbo_character_controller.h"
+#include "level/sound/audio_play_random.h"
 
 namespace zubo {
 
 void WakeUpBehaviour::enter(engine::Animator&, float) {
     animationController = object().componentInParent<ZBOAnimationController>();
     characterController = animationController->characterController.get();
-    animationController->wakeUpAudioSource->play();
+    animationController->wakeUpAudioSource->PlayRandom();
 }
 
 void WakeUpBehaviour::exit(engine::Animator&) {

@@ -1,9 +1,9 @@
 #include "level/collectables/rider_achievement_trigger.h"
 
-#include "core/catalogue/game_links.h"
 #include "core/save/save_manager.h"
 #include "engine/scene/transform.h"
 #include "level/platforms/core_platform.h"
+#include "services/achievements/achievement_manager.h"
 
 #include <glm/geometric.hpp>
 
@@ -27,7 +27,7 @@ void RiderAchievementTrigger::frame() {
     if (!platform->occupied()) return;
     float total = SaveManager::AddRiderDistance(glm::distance(before, now));
     // Repeated each ridden frame past the mark; the service ignores an achievement already held.
-    if (total >= riderAchievementDistance) GameLinks::ReportAchievement(riderAchievement);
+    if (total >= riderAchievementDistance) AchievementManager::ReportAchievement(riderAchievement);
 }
 
 } // namespace zubo

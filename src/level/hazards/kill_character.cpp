@@ -1,6 +1,5 @@
 #include "level/hazards/kill_character.h"
 
-#include "core/catalogue/game_links.h"
 #include "core/save/save_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/screens/canvas_switcher.h"
@@ -10,6 +9,7 @@
 #include "hero/camera/camera_controller.h"
 #include "hero/controller/zbo_character_controller.h"
 #include "hero/states/death_behaviour.h"
+#include "services/achievements/achievement_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/screenshot/screenshot.h"
 
@@ -68,7 +68,7 @@ void KillCharacter::Kill(ZBOCharacterController* characterController) {
 
 void KillCharacter::KillHero(ZBOCharacterController& hero) {
     KillStats();
-    if (SceneManager::gameType.get() == GameType::STANDARD)
+    if (SceneManager::gameType.get() == SceneManager::GameType::STANDARD)
         StandardDeath(hero);
     else
         ChallengeDeath(hero);
@@ -78,11 +78,11 @@ void KillCharacter::KillStats() {
     AnalyticsManager::AddDeath();
     int earlier = SaveManager::AddDeath();
     if (earlier >= 1000)
-        GameLinks::ReportAchievement(revenantAchievement);
+        AchievementManager::ReportAchievement(revenantAchievement);
     else if (earlier >= 100)
-        GameLinks::ReportAchievement(resurrectionRoutineAchievement);
+        AchievementManager::ReportAchievement(resurrectionRoutineAchievement);
     else if (earlier >= 10)
-        GameLinks::ReportAchievement(resurrectedAchievement);
+        AchievementManager::ReportAchievement(resurrectedAchievement);
 }
 
 void KillCharacter::StandardDeath(ZBOCharacterController& hero) {

@@ -1,6 +1,6 @@
 #pragma once
 // A see-saw: riders tilt it toward their side, harder the farther they stand from the pivot; once the
-// last has left it turns on for a while, then eases back level.
+// last has left it turns on for a while, then eases back level (see tilt_motion.h).
 
 #include "level/platforms/core_platform.h"
 
@@ -21,9 +21,6 @@ public:
     float lastStanding = 0;    ///< game time of the last step with a rider
 
     void step() override;
-
-private:
-    float decayedTurn(float angle);
 };
 
 } // namespace zubo

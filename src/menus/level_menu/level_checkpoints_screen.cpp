@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
+#include "hero/camera/black_cam.h"
 #include "menus/level_menu/button_checkpoint.h"
 #include "menus/level_menu/level_button.h"
 #include "menus/level_menu/level_menu.h"
@@ -262,6 +263,7 @@ void LevelCheckpointsScreen::loadLevel(LevelAsset* levelAsset, CheckpointAsset* 
     engine::Ref<LevelAsset> levelRef(levelAsset);
     engine::Ref<CheckpointAsset> checkpointRef(checkpointAsset);
     levelMenu->FadeOut([menu, self, levelRef, checkpointRef](TinyTween&) {
+        BlackCam::setVisible(true);
         // On the menu, which stays active: the pager may deactivate this page while the mask closes.
         menu->run(self->LoadLevelDelayed(levelRef.get(), checkpointRef.get()));
     });
@@ -269,9 +271,10 @@ void LevelCheckpointsScreen::loadLevel(LevelAsset* levelAsset, CheckpointAsset* 
 
 engine::Routine LevelCheckpointsScreen::LoadLevelDelayed(LevelAsset* levelAsset,
                                                          CheckpointAsset* checkpoint) {
+    engine::Ref<LevelAsset> levelRef(levelAsset);
+    engine::Ref<CheckpointAsset> checkpointRef(checkpoint);
     co_await engine::seconds(loadDelay);
-    // The switcher closes every screen, shows the loading screen and loads the level at that checkpoint.
-    CanvasSwitcher::instance()->loadLevel(levelAsset, checkpoint);
+    canvasControl->loadLevel(levelRef.get(), checkpointRef.get());
 }
 
 } // namespace zubo

@@ -3,6 +3,7 @@
 #include "core/catalogue/game_asset.h"
 #include "core/catalogue/level_asset.h"
 #include "core/scene/scene_manager.h"
+#include "core/screens/canvas_switcher.h"
 #include "engine/animation/animator.h"
 #include "engine/input/pointer_events.h"
 #include "engine/scene/object.h"
@@ -17,6 +18,8 @@
 #include "menus/screens/canvas_control.h"
 #include "menus/scroller/drum_scroller.h"
 #include "menus/widgets/circle_mask_ui.h"
+#include "menus/widgets/select_ui_element.h"
+#include "services/achievements/achievements_service.h"
 
 #include <algorithm>
 
@@ -61,6 +64,7 @@ LevelScreen* LevelMenu::GetSelectedLevelScreen() {
 // Building ----------------------------------------------------------------------------------------------
 
 void LevelMenu::wake() {
+    handOverStatisticsPage();
     blockScreen->setActive(false);
     circleMask->setEnabled(true);
     circleMask->setProgress(0);
@@ -149,6 +153,12 @@ void LevelMenu::UpdateCanvas() {
     }
 }
 
+void LevelMenu::handOverStatisticsPage() {
+    // Where no achievements service of the platform has a screen, the achievements button opens ours.
+    DesktopAchievementsService::setStatisticsPage(
+        [] { CanvasSwitcher::instance()->showScreen(std::string(CanvasSwitcher::STATS), true); });
+}
+
 // Starting ----------------------------------------------------------------------------------------------
 
 void LevelMenu::start() {
@@ -191,7 +201,7 @@ engine::Routine LevelMenu::FocusPlayButton() {
     co_await engine::seconds(revealDelay);
     if (!PlayerInput::focusable()) co_return;
     if (engine::Object* first = world().findWithTag("UIStart"))
-        if (auto* button = first->component<engine::Button>()) button->select();
+        if (auto* button = first->component<engine::Button>()) SelectUIElement::Select(button);
 }
 
 // Each frame --------------------------------------------------------------------------------------------

@@ -97,6 +97,7 @@ private:
     LevelScreen& addPage(const std::string& prefab, int page, LevelAsset* pageLevel);
     void updateSleepingHero();
     void repairFocus();
+    void handOverStatisticsPage();
 };
 
 } // namespace zubo

@@ -22,6 +22,7 @@ ENGINE_TYPE(CanvasControl, ScreenControl) {
     type.operation("HideHint", &CanvasControl::HideHint);
     type.operation("ResumeGame", &CanvasControl::ResumeGame);
     type.operation("showQuitPrompt", &CanvasControl::showQuitPrompt);
+    type.operation("showMainMenuPrompt", &CanvasControl::showMainMenuPrompt);
     type.operation("showFacebookPrompt", &CanvasControl::showFacebookPrompt);
     type.operation("testTransition", &CanvasControl::testTransition);
 }
@@ -70,6 +71,7 @@ void CanvasControl::pauseWith(const char* screen) {
     if (CameraController::instance()) CameraController::BlurEffect(true, 0);
     if (!QualitySettingsManager::postprocess()) ShowMenuBackground(true);
     openScreen(screen);
+    QualitySettingsManager::UpdateAntialiasing(QualitySettingsManager::antialiasing());
 }
 
 void CanvasControl::HideHint() {
@@ -78,11 +80,20 @@ void CanvasControl::HideHint() {
 
 void CanvasControl::ResumeGame() {
     world().time().timeScale = lastTimeScale;
+    if (CameraController::instance()) CameraController::BlurEffect(false, 0);
+    ShowMenuBackground(false);
     openScreen("GAME");
+    // Multisampling costs too much under the post-processing of a running game.
+    bool postprocess = QualitySettingsManager::postprocess();
+    QualitySettingsManager::UpdateAntialiasing(postprocess ? 0 : QualitySettingsManager::antialiasing());
 }
 
 void CanvasControl::showQuitPrompt() {
     CanvasSwitcher::instance()->showQuitPrompt();
+}
+
+void CanvasControl::showMainMenuPrompt() {
+    CanvasSwitcher::instance()->showMainMenuPrompt();
 }
 
 void CanvasControl::showFacebookPrompt() {

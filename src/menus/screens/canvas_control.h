@@ -42,6 +42,7 @@ public:
     void HideHint();
     void ResumeGame();
     void showQuitPrompt();
+    void showMainMenuPrompt();
     void showFacebookPrompt();
     void testTransition();
 

@@ -42,6 +42,10 @@ engine::Texture* Screenshot::texture() {
     return held.get().get();
 }
 
+std::shared_ptr<engine::Texture> Screenshot::sharedTexture() {
+    return held.get();
+}
+
 std::shared_ptr<engine::Texture> Screenshot::newScreenTexture() {
     glm::ivec2 size = engine::screen::size();
     std::vector<uint32_t> black(size_t(size.x) * size_t(size.y), OPAQUE);

@@ -20,6 +20,8 @@ public:
 
     /// The held frame, or null.
     static engine::Texture* texture();
+    /// The held frame for a picture that shows it and keeps it while it does; null without one.
+    static std::shared_ptr<engine::Texture> sharedTexture();
 
     /// Replaces the held frame by a new screen-sized one and fills it at the end of this frame, on the
     /// persistent routine host; then calls `onComplete` (may be empty) with it.

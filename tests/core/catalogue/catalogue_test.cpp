@@ -2,10 +2,12 @@
 #include "core/catalogue/bulb_asset.h"
 #include "core/catalogue/checkpoint_asset.h"
 #include "core/catalogue/game_asset.h"
-#include "core/catalogue/game_links.h"
 #include "core/catalogue/skin_asset.h"
 #include "core/core_fixture.h"
 #include "core/save/save_manager.h"
+#include "core/scene/scene_manager.h"
+#include "menus/toast/toast_manager.h"
+#include "services/achievements/achievement_manager.h"
 
 using namespace zubo;
 
@@ -18,21 +20,34 @@ protected:
         start(true);
         game = GameAsset::Instance();
         ASSERT_NE(game, nullptr);
-        GameLinks::get().reportAchievement = [this](const std::string& id) { reported.push_back(id); };
-        GameLinks::get().showToast = [this](const std::string& title, engine::Picture*) {
-            toasts.push_back(title);
-        };
+        // Only the skins' own toasts are looked at here.
+        AchievementManager::showToast = false;
     }
 
+    /// Makes a root of that level the loaded scene.
     void playIn(const char* levelGuid) {
-        LevelAsset* level = game->GetLevel(levelGuid);
-        GameLinks::get().loadedLevel = [level] { return level; };
+        if (!root) {
+            engine::Object& o = world->create("Root");
+            o.setActive(false);
+            root = &o.add<SceneManager>();
+            SceneManager::setLoadedScene(root);
+        }
+        root->level = game->GetLevel(levelGuid);
+    }
+    /// The achievements the slot holds, in the order they were first reported.
+    const std::vector<std::string>& reported() const { return SaveManager::GetAchievements(); }
+    std::vector<std::string> toasts() const {
+        std::vector<std::string> shown;
+        if (ToastManager* toast = ToastManager::Instance->get())
+            for (const ToastManagerNotification& n : toast->notifications)
+                shown.push_back(n.text);
+        return shown;
     }
     /// Each save warns once about the empty slot 1.
     int saves() const { return warned("SaveManager, Save, Serialization Failed!, slot: 1"); }
 
     GameAsset* game = nullptr;
-    std::vector<std::string> reported, toasts;
+    SceneManager* root = nullptr;
 };
 
 TEST_F(CatalogueTest, LookupsFindTheFirstRecordInOrderAndNothingForAnUnknownOrEmptyGuid) {
@@ -87,18 +102,15 @@ TEST_F(CatalogueTest, TheLastBoneReportsTheBonesAchievementAndHandsOutTheRewardS
     playIn("level-forest");
     SaveManager::SaveBulb("bulb-forest-1");
     game->SaveAddCollectible(game->GetBone("bone-forest-1"));
-    EXPECT_EQ(reported, std::vector<std::string>{"com.plomvard.zubo2.forestbulbs"});
+    EXPECT_EQ(reported(), std::vector<std::string>{"com.plomvard.zubo2.forestbulbs"});
     EXPECT_EQ(saves(), 1);
 
-    reported.clear();
     game->SaveAddCollectible(game->GetBone("bone-forest-2"));
     EXPECT_TRUE(SaveManager::HasSkin("skin-forest-reward"));
-    EXPECT_EQ(toasts, std::vector<std::string>{"New skin!"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"New skin!"});
     EXPECT_EQ(saves(), 3); // the reward's own save, then the bone's
-    // The reward's nested pass reports the bones again before the outer pass goes on to the bulbs.
-    EXPECT_EQ(reported,
-              (std::vector<std::string>{"com.plomvard.zubo2.forestbones", "com.plomvard.zubo2.forestbones",
-                                        "com.plomvard.zubo2.forestbulbs", "com.plomvard.zubo2.forestbulbs"}));
+    EXPECT_EQ(reported(),
+              (std::vector<std::string>{"com.plomvard.zubo2.forestbulbs", "com.plomvard.zubo2.forestbones"}));
 }
 
 TEST_F(CatalogueTest, EverythingInALevelReportsTheWholeLevel) {
@@ -108,10 +120,10 @@ TEST_F(CatalogueTest, EverythingInALevelReportsTheWholeLevel) {
     SaveManager::SaveBone("bone-forest-1");
     SaveManager::SaveBulb("bulb-forest-1");
     game->SaveAddCollectible(game->GetBone("bone-forest-2"));
-    EXPECT_EQ(reported,
+    EXPECT_EQ(reported(),
               (std::vector<std::string>{"com.plomvard.zubo2.forestbones", "com.plomvard.zubo2.forestbulbs",
                                         "com.plomvard.zubo2.forestall"}));
-    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(toasts().empty());
 }
 
 TEST_F(CatalogueTest, NoRewardWithoutAnAchievementsRecordForASingleSkinOrForASkinWithoutGuid) {
@@ -123,8 +135,8 @@ TEST_F(CatalogueTest, NoRewardWithoutAnAchievementsRecordForASingleSkinOrForASki
     playIn("level-fairy");
     game->SaveAddCollectible(game->GetBone("bone-fairy-1"));
     EXPECT_EQ(SaveManager::GetSkins().size(), 0u);
-    EXPECT_TRUE(toasts.empty());
-    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(toasts().empty());
+    EXPECT_TRUE(reported().empty());
     EXPECT_EQ(saves(), 2);
 }
 
@@ -135,16 +147,16 @@ TEST_F(CatalogueTest, ASkinAlreadyOwnedStillShowsItsToastAndSaves) {
     game->SaveAddCollectible(skin);
     EXPECT_TRUE(game->SaveHasCollectible(skin));
     EXPECT_EQ(SaveManager::GetSkins().size(), 1u);
-    EXPECT_EQ(toasts.size(), 2u);
+    EXPECT_EQ(toasts().size(), 2u);
     EXPECT_EQ(saves(), 2);
     // Without a loaded level nothing is reported.
-    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(reported().empty());
 }
 
 TEST_F(CatalogueTest, TheToastTextFollowsTheLanguage) {
     localisation().setLanguage("Czech");
     game->SaveAddCollectible(game->defaultSkin.get());
-    EXPECT_EQ(toasts, std::vector<std::string>{"Nový vzhled!"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Nový vzhled!"});
     EXPECT_EQ(game->SaveAddCollectible(nullptr), nullptr);
     EXPECT_EQ(saves(), 1);
 }

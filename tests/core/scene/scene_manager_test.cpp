@@ -42,8 +42,6 @@ TEST_F(SceneRootTest, ARootRegistersCallsTheHandlerAndSleepsUntilTheGameStarts) 
     EXPECT_FALSE(root->object().activeSelf());
     EXPECT_EQ(SceneManager::lastLoadedSceneUID(), "level-meadow");
     EXPECT_EQ(SceneManager::GetScene(level("Levels/Meadow")), root);
-    // The catalogue sees the same level.
-    EXPECT_EQ(zubo::GameLinks::LoadedLevel(), level("Levels/Meadow"));
 
     // Checkpoints wake with the level and register in their order.
     root->object().setActive(true);

@@ -1,7 +1,9 @@
 #include "flow_fixture.h"
 
 #include "core/save/save_manager.h"
+#include "core/startup/splash_screen_manager.h"
 #include "engine/audio/audio.h"
+#include "hero/camera/black_cam.h"
 
 #include <cmath>
 
@@ -21,6 +23,33 @@ TEST_F(SwitcherTest, IsMadeOnceFromItsTemplateAndASecondOneRemovesItself) {
     engine::Object* second = world.instantiate("CanvasSwitcher");
     EXPECT_TRUE(second == nullptr || !second->alive());
     EXPECT_EQ(CanvasSwitcher::instance(), &s);
+}
+
+TEST_F(SwitcherTest, ItsCreationShowsTheBlackCameraAndItsScreensGoOnTheMenuCamera) {
+    EXPECT_FALSE(zubo::BlackCam::visible());
+    switcher();
+    ASSERT_TRUE(zubo::BlackCam::visible());
+    auto* canvas = zubo::BlackCam::instance()->object().component<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->mode, engine::CanvasMode::Camera);
+    // This switcher has no menu background, so no camera to draw through.
+    EXPECT_FALSE(canvas->worldCamera);
+    EXPECT_TRUE(zubo::BlackCam::instance()->object().scene().persistent());
+
+    // The screens are drawn through the same camera.
+    switcher().showScreenNow("GAME", false);
+    ASSERT_TRUE(open("GAME"));
+    EXPECT_EQ(open("GAME")->canvas->mode, engine::CanvasMode::Camera);
+}
+
+TEST_F(SwitcherTest, TheMenuRemovesTheStartUpInitialiserOnceItIsUp) {
+    engine::Object& splash = world.create("Splash");
+    splash.add<zubo::SplashScreenManager>();
+    switcher().processDestroySplashscreen();
+    EXPECT_FALSE(splash.activeSelf());
+    frame();
+    EXPECT_EQ(world.find<zubo::SplashScreenManager>(true), nullptr);
+    switcher().processDestroySplashscreen();
 }
 
 TEST_F(SwitcherTest, AShowEmptiesTheStackAtOnceAndShowsAtTheEndOfTheFrameWritingHistory) {

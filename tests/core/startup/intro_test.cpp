@@ -1,4 +1,3 @@
-#include "core/catalogue/game_links.h"
 #include "core/quality/quality_settings_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/screens/flow_fixture.h"
@@ -84,14 +83,6 @@ TEST_F(IntroTest, ALaterVisitInTheSameRunSkipsTheLogos) {
     EXPECT_TRUE(intro.m_WasDone);
     EXPECT_TRUE(listed->activeSelf());
     EXPECT_EQ(stack(), std::vector<std::string>{"MAIN"});
-}
-
-TEST_F(IntroTest, StartUpLinksTheCatalogueToTheRegistry) {
-    loadIntro().onEnd();
-    frame();
-    EXPECT_EQ(GameLinks::LoadedLevel(), nullptr);
-    SceneManager::gameType = SceneManager::GameType::CHALLENGE;
-    EXPECT_EQ(GameLinks::RunningGameType(), GameType::CHALLENGE);
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "core/catalogue/game_links.h"
 #include "core/core_fixture.h"
 #include "core/save/save_manager.h"
 #include "core/switches/disable_for_special_build.h"
@@ -103,8 +102,9 @@ TEST_F(SwitchesTest, APlatformMaskShowsOneListAndHidesTheOther) {
 }
 
 TEST_F(SwitchesTest, AGameTypeSwitchActsOnlyInAGameOfItsType) {
+    using GameType = SceneManager::GameType;
     for (auto running : {GameType::STANDARD, GameType::CHALLENGE}) {
-        GameLinks::get().gameType = [running] { return running; };
+        SceneManager::gameType = running;
         engine::Object& timer = target("Timer");
         timer.setActive(false);
         engine::Object& lives = target("Lives");

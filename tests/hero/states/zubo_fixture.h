@@ -44,11 +44,12 @@ protected:
     zubo::CameraController* camera = nullptr;
     engine::WorldRaycaster* raycaster = nullptr;
 
-    ZuboFixture() {
+    /// Tests that listen to him ask for the loopback mix.
+    explicit ZuboFixture(AudioOutput audioOutput = AudioOutput::Silent) {
         glm::ivec2 drawable = window.drawableSize();
         installGraphics(world, drawable.x, drawable.y);
         installAnimation(world);
-        installAudio(world, AudioOutput::Silent);
+        installAudio(world, audioOutput);
         ground();
     }
 

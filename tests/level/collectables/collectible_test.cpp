@@ -1,12 +1,12 @@
 #include "core/catalogue/bone_asset.h"
 #include "core/catalogue/game_asset.h"
-#include "core/catalogue/game_links.h"
 #include "core/catalogue/skin_asset.h"
 #include "core/core_fixture.h"
 #include "core/save/save_manager.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "level/collectables/collectible.h"
+#include "menus/toast/toast_manager.h"
 
 using namespace zubo;
 
@@ -19,9 +19,6 @@ protected:
         CoreFixture::SetUp();
         start(true);
         engine::installPhysics(*world);
-        GameLinks::get().showToast = [this](const std::string& title, engine::Picture*) {
-            toasts.push_back(title);
-        };
         listener = Collectible::OnCollect().add([this](Collectible* c) {
             order.push_back("static");
             heldWhenRaised.push_back(GameAsset::Instance()->SaveHasCollectible(c->CollectibleAsset()));
@@ -70,7 +67,7 @@ protected:
         step();
     }
 
-    std::vector<std::string> toasts, order;
+    std::vector<std::string> order;
     std::vector<bool> heldWhenRaised;
     engine::ListenerId listener{};
 };
@@ -105,7 +102,10 @@ TEST_F(CollectibleTest, ASkinPickupDressesTheHeroAndABulbPickupChangesNoSkin) {
     place("Skins/TarvoSkin", true);
     walkIn();
     EXPECT_TRUE(SaveManager::HasSkin("skin-tarvo"));
-    EXPECT_EQ(toasts, std::vector<std::string>{"New skin!"});
+    ToastManager* toast = ToastManager::Instance->get();
+    ASSERT_TRUE(toast);
+    ASSERT_EQ(toast->notifications.size(), 1u);
+    EXPECT_EQ(toast->notifications.front().text, "New skin!");
     EXPECT_EQ(SaveManager::selectedSkin(), "skin-tarvo");
     EXPECT_EQ(worn, std::vector<std::string>{"skin-tarvo"});
 

@@ -1,4 +1,3 @@
-#include "core/catalogue/game_links.h"
 #include "core/save/save_manager.h"
 #include "hero/hero_fixture.h"
 #include "level/collectables/rider_achievement_trigger.h"
@@ -13,9 +12,6 @@ using zubo::SaveManager;
 
 class RiderAchievementTest : public HeroFixture {
 protected:
-    RiderAchievementTest() {
-        zubo::GameLinks::get().reportAchievement = [this](const std::string& id) { reported.push_back(id); };
-    }
     /// A bare platform (no body) carrying the trigger, and a hero it can list as its rider.
     void build() {
         Object& o = world.create("Ride");
@@ -32,7 +28,6 @@ protected:
 
     CorePlatform* platform = nullptr;
     ZBOCharacterController* hero = nullptr;
-    std::vector<std::string> reported;
 };
 
 TEST_F(RiderAchievementTest, TwentyUnitsRiddenUnlockTheRiderOnTheFrameTheyAreReached) {
@@ -41,12 +36,12 @@ TEST_F(RiderAchievementTest, TwentyUnitsRiddenUnlockTheRiderOnTheFrameTheyAreRea
     for (int i = 0; i < 39; ++i)
         ride(0.5f);
     EXPECT_NEAR(SaveManager::data().stats.riderDistance, 19.5f, 1e-3f);
-    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(SaveManager::GetAchievements().empty());
     ride(0.5f);
     EXPECT_NEAR(SaveManager::data().stats.riderDistance, 20, 1e-3f);
-    EXPECT_EQ(reported, std::vector<std::string>{"com.plomvard.zubo2.humanrider"});
+    EXPECT_EQ(SaveManager::GetAchievements(), std::vector<std::string>{"com.plomvard.zubo2.humanrider"});
     ride(0.5f);
-    EXPECT_EQ(reported.size(), 2u) << "reported again on every ridden frame past the mark";
+    EXPECT_EQ(SaveManager::GetAchievements().size(), 1u) << "reported again, and held once";
 }
 
 TEST_F(RiderAchievementTest, MovingWithoutARiderAddsNothingAndTheFirstRiddenFrameOnlyItsOwnStep) {

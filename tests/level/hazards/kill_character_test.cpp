@@ -1,7 +1,6 @@
 #include "hero/camera/camera_fixture.h"
 
 #include "core/catalogue/checkpoint_asset.h"
-#include "core/catalogue/game_links.h"
 #include "core/catalogue/level_asset.h"
 #include "core/level/checkpoint.h"
 #include "core/save/save_manager.h"
@@ -31,7 +30,8 @@ protected:
     zubo::LevelAsset levelRecord;
     zubo::CheckpointAsset checkpointRecord;
     KillCharacter* hazard = nullptr;
-    std::vector<std::string> reported;
+    /// The achievements the slot holds, in the order they were first reported.
+    const std::vector<std::string>& reported() const { return SaveManager::GetAchievements(); }
 
     void SetUp() override {
         // The hero tests keep a content folder mounted for the whole run, and a second mount of the same
@@ -66,7 +66,6 @@ protected:
         Object& h = *world->findObject("Hazard");
         hazard = h.component<KillCharacter>();
         h.component<CollisionTrigger>()->approveColliders = {engine::Ref<Collider>(hero->killZone.get())};
-        zubo::GameLinks::get().reportAchievement = [this](const std::string& id) { reported.push_back(id); };
     }
 
     void key(SDL_Scancode code, bool pressed) {
@@ -119,7 +118,7 @@ TEST_F(KillCharacterTest, WalkingIntoAHazardKillsOnceAndRespawnsAtTheCheckpointW
     run(1);
     EXPECT_EQ(AnalyticsManager::deaths(), 1);
     EXPECT_EQ(SaveManager::data().stats.deaths, 1);
-    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(reported().empty());
 }
 
 TEST_F(KillCharacterTest, ADeathDuringTheOpeningIrisStillGivesBackThePaceAndInputOfBeforeTheFirst) {
@@ -144,21 +143,20 @@ TEST_F(KillCharacterTest,
     frames(5);
     SaveManager::data().stats.deaths = 9;
     hazard->Kill(hero);
-    EXPECT_TRUE(reported.empty()) << "the tenth death";
+    EXPECT_TRUE(reported().empty()) << "the tenth death";
     // A second kill in the same step counts, but starts no second death.
     hazard->Kill(hero);
-    EXPECT_EQ(reported, std::vector<std::string>{"com.plomvard.zubo2.resurected"});
+    EXPECT_EQ(reported(), std::vector<std::string>{"com.plomvard.zubo2.resurected"});
     EXPECT_EQ(SaveManager::data().stats.deaths, 11);
     EXPECT_EQ(AnalyticsManager::deaths(), 2);
 
-    reported.clear();
     SaveManager::data().stats.deaths = 100;
     hazard->Kill(hero);
-    EXPECT_EQ(reported, std::vector<std::string>{"com.plomvard.zubo2.ressurectionroutine"});
-    reported.clear();
+    EXPECT_EQ(reported().back(), "com.plomvard.zubo2.ressurectionroutine");
     SaveManager::data().stats.deaths = 5000;
     hazard->Kill(hero);
-    EXPECT_EQ(reported, std::vector<std::string>{"com.plomvard.zubo2.revenant"});
+    EXPECT_EQ(reported().back(), "com.plomvard.zubo2.revenant");
+    EXPECT_EQ(reported().size(), 3u);
 
     // One death plays, and one respawn comes of it.
     ASSERT_TRUE(runUntilRespawned(5));
@@ -168,7 +166,7 @@ TEST_F(KillCharacterTest,
 }
 
 TEST_F(KillCharacterTest, InTheChallengeEveryKillTakesAPictureAndReplaysTheDeathThenTheDeathScreenOpens) {
-    zubo::SceneManager::gameType = zubo::GameType::CHALLENGE;
+    zubo::SceneManager::gameType = zubo::SceneManager::GameType::CHALLENGE;
     // This game has no death screen of its own yet: the pause screen stands in for it.
     zubo::CanvasSwitcher::instance()->deathScreen = "Screens/PAUSE";
     frames(5);

@@ -1,0 +1,10 @@
+#include "level/bounds/abstract_movement_bounds.h"
+
+namespace zubo {
+
+ENGINE_TYPE(AbstractMovementBounds, engine::Component) {
+    type.operation("ShowBounds", &AbstractMovementBounds::ShowBounds);
+    type.operation("HideBounds", &AbstractMovementBounds::HideBounds);
+}
+
+} // namespace zubo
