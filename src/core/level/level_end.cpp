@@ -257,7 +257,8 @@ engine::Routine WinScreenManager::ClickNextLevelCoroutine() {
         for (size_t i = 0; i < levels.size(); ++i) {
             if (!levels[i] || levels[i]->preview) continue;
             lastPlayable = levels[i].get();
-            follower = levels[std::min(i + 1, levels.size() - 1)].get();
+            // The final entry has no follower of its own: the one noted before it stays.
+            if (i + 1 < levels.size()) follower = levels[i + 1].get();
         }
     }
     world().time().timeScale = 1;
