@@ -170,6 +170,8 @@ engine::Routine SceneManager::StartGameInternal() {
 engine::Routine SceneManager::CoroutineSpawn(ZBOCharacterController* character, bool firstSpawn) {
     engine::Ref<ZBOCharacterController> hero(character);
     co_await engine::endOfFrame();
+    // The level may have been left before its hero was placed.
+    if (!hero) co_return;
 
     engine::Time& time = engine::world().time();
     float timeScale = time.timeScale;
@@ -181,6 +183,11 @@ engine::Routine SceneManager::CoroutineSpawn(ZBOCharacterController* character, 
     snapCamera();
 
     co_await engine::endOfFrame();
+    if (!hero) {
+        time.timeScale = timeScale;
+        ScreenControl::CanPauseGame = true;
+        co_return;
+    }
 
     switchGameCamera(true);
     openIris(*hero, spawnIrisSeconds, [hero, timeScale, firstSpawn] {
