@@ -30,6 +30,9 @@ ENGINE_TYPE(SceneManager, engine::Component) {
     type.field("_checkpoints", &SceneManager::_checkpoints);
     type.field("destroyed", &SceneManager::destroyed);
     type.field("m_FirstSpawnEnabled", &SceneManager::m_FirstSpawnEnabled);
+    type.operation("PuzzleCompleted", &SceneManager::puzzleCompletedOperation);
+    type.operation("RespawnAllCharacters", &SceneManager::respawnAllCharactersOperation);
+    type.operation("RespawnImmediate", &SceneManager::respawnImmediateOperation);
 }
 
 namespace {

@@ -127,6 +127,12 @@ public:
     static void PuzzleCompleted();
     static void RestartChallenge();
 
+    // Scene events reach the registry through a level's root: these are its operations "PuzzleCompleted",
+    // "RespawnAllCharacters" and "RespawnImmediate".
+    void puzzleCompletedOperation() { PuzzleCompleted(); }
+    void respawnAllCharactersOperation() { RespawnAllCharacters(); }
+    void respawnImmediateOperation() { RespawnImmediate(); }
+
 private:
     void removeAsDuplicate();
     static void addPlayer(engine::Component* player);

@@ -55,6 +55,15 @@ TEST_F(SpawnTest, TheGameCameraHearsTheGameAndTheMenusListenerEverythingElse) {
     EXPECT_FALSE(menus.audioListener->enabled());
 }
 
+TEST_F(SpawnTest, ASceneEventOnTheRootMakesTheHeroBackflip) {
+    start();
+    frames(40, 0.02);
+    std::vector<const engine::Operation*> found = root->type().findOperations("PuzzleCompleted");
+    ASSERT_EQ(found.size(), 1u);
+    found[0]->invoke(*root, {});
+    EXPECT_EQ(hero->zboAnimationController->idleType, zubo::IDLE_TYPE::BACKFLIP);
+}
+
 TEST_F(SpawnTest, ADeathWhileTheIrisOpensFirstDoesWhatTheOpeningWould) {
     start();
     // Before he is placed, a death is dropped.
