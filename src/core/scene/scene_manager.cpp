@@ -167,6 +167,8 @@ std::shared_ptr<engine::AsyncOperation> SceneManager::LoadNextSceneAsync() {
     UnloadScene();
     // The respawn checkpoint chosen above stays even when the menu is loaded in place of a hidden level.
     if (next->hidden && !SaveManager::debugMode() && game.mainMenu) next = game.mainMenu.get();
+    // The level that was left is gone either way; a record without a scene loads nothing.
+    if (next->levelSceneName.empty()) return nullptr;
     setLastLoadedSceneUID(next->guid);
     return engine::world().loadSceneAsync(next->levelSceneName);
 }

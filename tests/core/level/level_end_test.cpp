@@ -135,6 +135,20 @@ TEST_F(LevelEndTest, AfterTheFinalLevelTheMenuOpensOnTheLevelThatFollowedTheLast
     EXPECT_EQ(SceneManager::loadedScene(), root);
 }
 
+TEST_F(LevelEndTest, ANextLevelThatCannotLoadGoesBackToTheMainMenu) {
+    // The level after the meadow has no scene.
+    zubo::GameAsset::Instance()->levels = {
+        engine::Ref<zubo::LevelAsset>(world.resources().load<zubo::LevelAsset>("Levels/Meadow")),
+        engine::Ref<zubo::LevelAsset>(world.resources().load<zubo::LevelAsset>("Levels/Nowhere"))};
+    play();
+    winScreen().ClickNextLevel();
+    frames(110, 0.02);
+    EXPECT_EQ(stack(), std::vector<std::string>{"MAIN"});
+    EXPECT_FALSE(SceneManager::OnAddSceneHandler.get());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "the next level could not be loaded"), errors.end());
+    errors.clear();
+}
+
 TEST_F(LevelEndTest, UnlockingAddsEveryCheckpointOfEveryLevelAndReturnsToTheMenu) {
     auto& menu = world.create("Menu").add<zubo::UnlockCheckpointsMenu>();
     menu.UnlockHiddenLevels();
