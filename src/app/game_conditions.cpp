@@ -36,6 +36,9 @@ bool heroSpawned() {
 }
 
 bool startLevel(const std::string& scene, int checkpoint, std::string& error) {
+    // While the intro plays no screen is up yet, and its end would show the menu over the level.
+    if (zubo::CanvasSwitcher::currentScreen.get().empty())
+        return error = "the game is still starting: wait for it first (until screen MAIN)", false;
     zubo::GameAsset* game = zubo::GameAsset::Instance();
     zubo::LevelAsset* level = nullptr;
     if (game)

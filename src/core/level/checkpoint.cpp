@@ -5,6 +5,7 @@
 #include "core/save/level_data.h"
 #include "core/save/save_manager.h"
 #include "core/scene/scene_manager.h"
+#include "engine/base/log.h"
 #include "engine/content/resources.h"
 #include "engine/physics/body.h"
 #include "engine/scene/world.h"
@@ -46,6 +47,23 @@ SceneManager* rootToRegisterWith() {
 
 } // namespace
 
+void Checkpoint::readSavedVisit() {
+    zubo::CheckpointAsset* record = CheckpointAsset();
+    if (!record || !record->level) {
+        // The respawn search passes over such a checkpoint; it still hears the hero.
+        engine::log::error("{} has no checkpoint record with a level", describe());
+        return;
+    }
+    levelGUID = record->level->guid;
+    checkpointGUID = record->guid;
+    levelData = SaveManager::GetLevel(levelGUID);
+    if (levelData) levelStageData = levelData->GetLevelStageData(checkpointGUID);
+    if (levelStageData) {
+        _visited = true;
+        m_onTrigger.raise(this);
+    }
+}
+
 CheckpointAsset* Checkpoint::CheckpointAsset() {
     if (!checkpointAsset && !checkpointAssetPath.empty())
         checkpointAsset.reset(world().resources().load<zubo::CheckpointAsset>(checkpointAssetPath));
@@ -53,21 +71,16 @@ CheckpointAsset* Checkpoint::CheckpointAsset() {
 }
 
 void Checkpoint::wake() {
-    zubo::CheckpointAsset& record = *CheckpointAsset();
     _visited = false;
-    levelGUID = record.level->guid;
-    checkpointGUID = record.guid;
+    readSavedVisit();
 
-    levelData = SaveManager::GetLevel(levelGUID);
-    if (levelData) levelStageData = levelData->GetLevelStageData(checkpointGUID);
-    if (levelStageData) {
-        _visited = true;
-        m_onTrigger.raise(this);
+    SceneManager* root = rootToRegisterWith();
+    if (!root) {
+        engine::log::error("{} has no level root to register with", describe());
+        return;
     }
-
-    SceneManager& root = *rootToRegisterWith();
-    root.registerCheckpoint(this);
-    firstSpawned = root.m_FirstSpawnEnabled;
+    root->registerCheckpoint(this);
+    firstSpawned = root->m_FirstSpawnEnabled;
     engine::Ref<Checkpoint> self(this);
     firstSpawnListener =
         SceneManager::OnFirstSpawn().add(*this, [self](ZBOCharacterController* c, Checkpoint* p) {
@@ -90,7 +103,10 @@ void Checkpoint::OnFirstSpawn(ZBOCharacterController*, Checkpoint*) {
 void Checkpoint::triggerEnter(engine::Collider& other) {
     ZBOCharacterController* hero = heroOf(other);
     if (!hero) return;
-    if (firstSpawned) {
+    // Without its record or a running level there is nothing to move, unlock or report.
+    SceneManager* running = SceneManager::loadedScene();
+    bool recorded = CheckpointAsset() && CheckpointAsset()->level;
+    if (firstSpawned && recorded && running && running->Level()) {
         CheckpointType kind = CheckpointAsset()->type;
         bool restedSinceRespawn =
             world().time().realtimeSinceStartup - hero->lastRespawnTime() > pissDelayAfterRespawn;

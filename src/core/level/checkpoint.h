@@ -53,6 +53,8 @@ public:
     void triggerExit(engine::Collider& other) override;
 
 private:
+    /// Takes the guids from the record and `onTrigger` from the save when it holds this checkpoint.
+    void readSavedVisit();
     void moveRespawnForward();
     void unlock();
     /// Reports the time and deaths since the last checkpoint, once a level load.

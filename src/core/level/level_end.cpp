@@ -87,6 +87,25 @@ std::shared_ptr<engine::Texture> captureSquare() {
     return std::make_shared<engine::Texture>(square.side, square.side, pixels);
 }
 
+/// Shows "LOADING" and loads the level after the loaded one; the menu comes back when nothing will register.
+engine::Routine loadNextLevel() {
+    CanvasSwitcher::instance()->showScreen(std::string(CanvasSwitcher::LOADING), true);
+    SceneManager::OnAddSceneHandler = SceneManager::AddSceneDelegate(&WinScreenManager::LevelLoaded);
+    std::shared_ptr<engine::AsyncOperation> load = SceneManager::LoadNextSceneAsync();
+    if (load) {
+        // The wait is a local: GCC 12 frees a lambda's captures too early inside a co_await expression.
+        engine::Wait loaded = engine::until([load] { return load->done(); });
+        co_await loaded;
+    } else {
+        // "LOADING" shows at the end of this frame; the menu replaces it after that.
+        co_await engine::endOfFrame();
+    }
+    if (load && load->succeeded) co_return;
+    engine::log::error("the next level could not be loaded");
+    SceneManager::OnAddSceneHandler = SceneManager::AddSceneDelegate{};
+    CanvasSwitcher::instance()->showScreen(std::string(CanvasSwitcher::MAIN), true);
+}
+
 } // namespace
 
 // The level's end ---------------------------------------------------------------------------------------
@@ -257,7 +276,8 @@ engine::Routine WinScreenManager::ClickNextLevelCoroutine() {
         for (size_t i = 0; i < levels.size(); ++i) {
             if (!levels[i] || levels[i]->preview) continue;
             lastPlayable = levels[i].get();
-            follower = levels[std::min(i + 1, levels.size() - 1)].get();
+            // The final entry has no follower of its own: the one noted before it stays.
+            if (i + 1 < levels.size()) follower = levels[i + 1].get();
         }
     }
     world().time().timeScale = 1;
@@ -270,19 +290,8 @@ engine::Routine WinScreenManager::ClickNextLevelCoroutine() {
         switcher.showScreen(std::string(CanvasSwitcher::ENDSCREEN), true);
         co_return;
     }
-    switcher.showScreen(std::string(CanvasSwitcher::LOADING), true);
-    SceneManager::OnAddSceneHandler = SceneManager::AddSceneDelegate(&WinScreenManager::LevelLoaded);
-    std::shared_ptr<engine::AsyncOperation> load = SceneManager::LoadNextSceneAsync();
-    if (load) {
-        // The wait is a local: GCC 12 frees a lambda's captures too early inside a co_await expression.
-        engine::Wait loaded = engine::until([load] { return load->done(); });
-        co_await loaded;
-    }
-    if (load && load->succeeded) co_return;
-    // Nothing will register: rather than leave "LOADING" up for good, go back to the menu.
-    engine::log::error("the next level could not be loaded");
-    SceneManager::OnAddSceneHandler = SceneManager::AddSceneDelegate{};
-    CanvasSwitcher::instance()->showScreen(std::string(CanvasSwitcher::MAIN), true);
+    // "LOADING" takes this screen away, and its routines with it: the load is waited for on the host.
+    Coroutiner::Add(loadNextLevel());
 }
 
 void WinScreenManager::LevelLoaded(SceneManager* lvl) {

@@ -2,6 +2,7 @@
 
 #include "core/catalogue/level_asset.h"
 #include "core/scene/scene_manager.h"
+#include "engine/base/log.h"
 #include "engine/content/resources.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ref_codec.h"
@@ -22,6 +23,10 @@ void LevelStreamingController::wake() {
 }
 
 const std::string* LevelStreamingController::partName(int id) const {
+    if (!m_LevelAsset) {
+        engine::log::error("{} has no level record", describe());
+        return nullptr;
+    }
     const std::vector<std::string>& parts = m_LevelAsset->levelScenePartsName;
     if (id < 0 || size_t(id) >= parts.size()) return nullptr;
     return &parts[size_t(id)];
@@ -47,6 +52,10 @@ void LevelStreamingController::removePart(int id) {
     if (!name) return;
     // The root and what it shares may live in the part that goes: they move into this scene first.
     engine::Ref<SceneManager> root(SceneManager::loadedScene());
+    if (!root) {
+        engine::log::error("{}: no level is loaded to keep", describe());
+        return;
+    }
     for (const engine::Ref<engine::Object>& shared : root->sharingObjects)
         if (engine::Object* o = shared.get()) o->setParent(&object(), true);
     root->object().setParent(&object(), true);

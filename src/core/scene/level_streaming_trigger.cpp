@@ -1,6 +1,7 @@
 #include "core/scene/level_streaming_trigger.h"
 
 #include "core/scene/level_streaming_controller.h"
+#include "engine/base/log.h"
 #include "engine/scene/ref_codec.h"
 
 namespace zubo {
@@ -18,10 +19,18 @@ ENGINE_TYPE(LevelStreamingUnloadTrigger, engine::Component) {
 }
 
 void LevelStreamingTrigger::stream() {
+    if (!m_Controller) {
+        engine::log::error("{} has no streaming controller", describe());
+        return;
+    }
     m_Controller->addPart(m_PartId);
 }
 
 void LevelStreamingUnloadTrigger::unload() {
+    if (!m_Controller) {
+        engine::log::error("{} has no streaming controller", describe());
+        return;
+    }
     m_Controller->removePart(m_PartId);
 }
 

@@ -39,10 +39,14 @@ ENGINE_TYPE(SceneManager, engine::Component) {
 
 namespace {
 
-/// The scene a checkpoint starts in: its part of a split level, else the level's own scene.
-const std::string& sceneToLoad(const LevelAsset& level, const CheckpointAsset* checkpoint) {
-    if (checkpoint && checkpoint->part >= 0) return level.levelScenePartsName.at(size_t(checkpoint->part));
-    return level.levelSceneName;
+/// The scene a checkpoint starts in: its part of a split level, else the level's own scene; null for a part
+/// the level does not have.
+const std::string* sceneToLoad(const LevelAsset& level, const CheckpointAsset* checkpoint) {
+    if (!checkpoint || checkpoint->part < 0) return &level.levelSceneName;
+    if (size_t(checkpoint->part) < level.levelScenePartsName.size())
+        return &level.levelScenePartsName[size_t(checkpoint->part)];
+    engine::log::error("the level \"{}\" has no part {}", level.levelSceneName, checkpoint->part);
+    return nullptr;
 }
 
 void unloadIfLoaded(engine::World& world, const std::string& sceneName) {
@@ -125,8 +129,10 @@ void SceneManager::destroy() {
 
 std::shared_ptr<engine::AsyncOperation> SceneManager::LoadSceneAsync(LevelAsset* levelAsset,
                                                                      CheckpointAsset* checkpointAsset) {
-    if (levelAsset->levelSceneName.empty()) return nullptr;
-    std::string sceneName = sceneToLoad(*levelAsset, checkpointAsset);
+    if (!levelAsset || levelAsset->levelSceneName.empty()) return nullptr;
+    const std::string* part = sceneToLoad(*levelAsset, checkpointAsset);
+    if (!part) return nullptr;
+    std::string sceneName = *part;
     setRespawnCheckpointAsset(checkpointAsset);
     UnloadScene();
     setLastLoadedSceneUID(levelAsset->guid);
@@ -134,7 +140,7 @@ std::shared_ptr<engine::AsyncOperation> SceneManager::LoadSceneAsync(LevelAsset*
 }
 
 void SceneManager::LoadScene(LevelAsset* levelAsset, CheckpointAsset* checkpointAsset) {
-    if (levelAsset->levelSceneName.empty()) return;
+    if (!levelAsset || levelAsset->levelSceneName.empty()) return;
     setRespawnCheckpointAsset(checkpointAsset);
     UnloadScene();
     engine::log::message("Load Scene: {}", levelAsset->levelSceneName);
@@ -145,18 +151,26 @@ void SceneManager::LoadScene(LevelAsset* levelAsset, CheckpointAsset* checkpoint
 std::shared_ptr<engine::AsyncOperation> SceneManager::LoadNextSceneAsync() {
     SceneManager* scene = loadedScene();
     LevelAsset* current = scene ? scene->Level() : nullptr;
-    if (!current) return nullptr;
-    GameAsset& game = *GameAsset::Instance();
+    GameAsset* catalogue = GameAsset::Instance();
+    if (!current || !catalogue) return nullptr;
+    GameAsset& game = *catalogue;
     auto at = std::find_if(game.levels.begin(), game.levels.end(),
                            [&](const engine::Ref<LevelAsset>& l) { return l.get() == current; });
     if (at == game.levels.end()) return nullptr;
 
     LevelAsset* next = game.mainMenu.get();
-    if (auto after = std::next(at); after != game.levels.end() && !(*after)->preview) next = after->get();
+    if (auto after = std::next(at); after != game.levels.end() && *after && !(*after)->preview)
+        next = after->get();
+    if (!next) {
+        engine::log::error("the catalogue names no main-menu record to end the levels with");
+        return nullptr;
+    }
     if (!next->checkpoints.empty()) setRespawnCheckpointAsset(next->checkpoints.front().get());
     UnloadScene();
     // The respawn checkpoint chosen above stays even when the menu is loaded in place of a hidden level.
-    if (next->hidden && !SaveManager::debugMode()) next = game.mainMenu.get();
+    if (next->hidden && !SaveManager::debugMode() && game.mainMenu) next = game.mainMenu.get();
+    // The level that was left is gone either way; a record without a scene loads nothing.
+    if (next->levelSceneName.empty()) return nullptr;
     setLastLoadedSceneUID(next->guid);
     return engine::world().loadSceneAsync(next->levelSceneName);
 }
@@ -176,7 +190,14 @@ void SceneManager::UnloadScene(SceneManager* scene) {
     engine::log::message("Unload Scene: {}", scene->object().name());
     if (loadedScene() == scene) setLoadedScene(nullptr);
     engine::World& world = engine::world();
-    LevelAsset& level = *scene->Level();
+    LevelAsset* record = scene->Level();
+    if (!record) {
+        // Without its record only the root's own scene is known.
+        engine::log::error("{} names no level record", scene->describe());
+        if (!scene->object().scene().persistent()) world.unloadSceneAsync(scene->object().scene());
+        return;
+    }
+    LevelAsset& level = *record;
     // The level's scene and each of its parts, whichever are loaded now: a level loaded from a checkpoint
     // of a part has no main scene, one streamed in has both.
     unloadIfLoaded(world, level.levelSceneName);
@@ -185,7 +206,7 @@ void SceneManager::UnloadScene(SceneManager* scene) {
 }
 
 void SceneManager::UnloadScene(LevelAsset* levelAsset) {
-    if (levelAsset->levelSceneName.empty()) return;
+    if (!levelAsset || levelAsset->levelSceneName.empty()) return;
     SceneManager* scene = GetScene(levelAsset);
     if (!scene) {
         engine::log::warning("Unload Scene: {}, scene not found!", levelAsset->levelSceneName);

@@ -141,6 +141,10 @@ engine::Routine SceneManager::StartGameInternal() {
     if (_spawning) co_await engine::nextFrame();
     AnalyticsManager::ClearDeaths();
     AnalyticsManager::WriteCheckpointTime();
+    if (!loadedScene()) {
+        engine::log::warning("Cannot start game before scene was properly loaded!");
+        co_return;
+    }
     _spawning = true;
     switchGameCamera(false);
 
@@ -148,7 +152,12 @@ engine::Routine SceneManager::StartGameInternal() {
     ZBOCharacterController* hero = root.characterController.get();
     if (!hero) {
         engine::Object* made = engine::world().instantiate(heroTemplate, &root.object());
-        hero = made->component<ZBOCharacterController>();
+        hero = made ? made->component<ZBOCharacterController>() : nullptr;
+    }
+    if (!hero) {
+        engine::log::error("the template \"{}\" made no hero", heroTemplate);
+        _spawning = false;
+        co_return;
     }
     AddPlayer(hero);
     hero->object().setActive(false);
@@ -161,6 +170,8 @@ engine::Routine SceneManager::StartGameInternal() {
 engine::Routine SceneManager::CoroutineSpawn(ZBOCharacterController* character, bool firstSpawn) {
     engine::Ref<ZBOCharacterController> hero(character);
     co_await engine::endOfFrame();
+    // The level may have been left before its hero was placed.
+    if (!hero) co_return;
 
     engine::Time& time = engine::world().time();
     float timeScale = time.timeScale;
@@ -172,6 +183,11 @@ engine::Routine SceneManager::CoroutineSpawn(ZBOCharacterController* character, 
     snapCamera();
 
     co_await engine::endOfFrame();
+    if (!hero) {
+        time.timeScale = timeScale;
+        ScreenControl::CanPauseGame = true;
+        co_return;
+    }
 
     switchGameCamera(true);
     openIris(*hero, spawnIrisSeconds, [hero, timeScale, firstSpawn] {
@@ -194,6 +210,11 @@ void SceneManager::Spawn(ZBOCharacterController* character) {
     time.timeScale = 0;
     ScreenControl::CanPauseGame = false;
     RespawnInternal(character);
+    if (!character) {
+        time.timeScale = timeScale;
+        ScreenControl::CanPauseGame = true;
+        return;
+    }
     snapCamera();
     openIris(*character, spawnIrisSeconds, [timeScale] {
         engine::world().time().timeScale = timeScale;
@@ -225,6 +246,10 @@ void SceneManager::RespawnInternal(ZBOCharacterController* character) {
 
 void SceneManager::Respawn(ZBOCharacterController* character, DEATH_TYPE type) {
     if (_spawning) return;
+    if (!character) {
+        engine::log::warning("Character is null! Cannot respawn!");
+        return;
+    }
     // A death while an iris opens: what that iris would have done on opening comes first, so the hero's
     // normal state (input, time scale) is the one the death keeps.
     runPendingIrisOpened();
@@ -256,15 +281,23 @@ void SceneManager::PuzzleCompleted() {
 
 void SceneManager::RestartChallenge() {
     SaveManager::Save();
+    ZBOCharacterController* player = GetPlayer();
+    GameAsset* game = GameAsset::Instance();
+    if (!player || !game || game->levels.empty()) {
+        engine::log::error("the challenge cannot restart without a hero and a first level");
+        return;
+    }
     ScreenControl::CanPauseGame = false;
-    ZBOCharacterController& hero = *GetPlayer();
+    ZBOCharacterController& hero = *player;
     hero.EnablePlayerInput(false);
     TutorialTrigger::showContols = false;
     hero.zboAnimationController->cinematic = true;
     playIris(true, challengeIrisSeconds, hero, [] {
         ScreenControl::CanPauseGame = true;
         BlackCam::setVisible(true);
-        CanvasSwitcher::instance()->loadLevel(GameAsset::Instance()->levels.front().get(), nullptr);
+        GameAsset* catalogue = GameAsset::Instance();
+        if (catalogue && !catalogue->levels.empty())
+            CanvasSwitcher::instance()->loadLevel(catalogue->levels.front().get(), nullptr);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/catalogue/checkpoint_asset.h"
 #include "core/catalogue/level_asset.h"
 #include "core/hosts/coroutiner.h"
+#include "core/quality/quality_settings_manager.h"
 #include "core/save/save_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/screens/screen_control.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "hero/camera/black_cam.h"
+#include "hero/camera/camera_controller.h"
 #include "hero/input/zbo_apple_tv_input.h"
 #include "menus/level_menu/menu_background_mixer.h"
 #include "menus/screens/canvas_control.h"
@@ -431,6 +433,9 @@ engine::Routine CanvasSwitcher::loadLevelRoutine(engine::Ref<LevelAsset> level,
 
 void CanvasSwitcher::levelLoaded(SceneManager* lvl) {
     lvl->debugGame = false;
+    // Post-processing smooths the picture itself, so the level then renders without multisampling.
+    QualitySettingsManager::UpdateAntialiasing(
+        QualitySettingsManager::postprocess() ? 0 : QualitySettingsManager::antialiasing());
     Coroutiner::Add(LevelLoadedCoroutine(engine::Ref<SceneManager>(lvl)));
 }
 
@@ -499,6 +504,9 @@ void CanvasSwitcher::SwitchToMenuMusic() {
 
 void CanvasSwitcher::useMenuListener(bool menu) {
     if (audioListener) audioListener->setEnabled(menu);
+    // In the game the level's camera hears the world; over the menus it is silent.
+    CameraController* camera = CameraController::instance();
+    if (camera && camera->audioListener) camera->audioListener->setEnabled(!menu);
 }
 
 void CanvasSwitcher::InitEventSystem() {

@@ -1,6 +1,7 @@
 #include "core/screens/screen_control.h"
 
 #include "core/screens/canvas_switcher.h"
+#include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "menus/screens/button_escape.h"
@@ -29,12 +30,18 @@ void ScreenControl::wake() {
     object().keepAcrossLoads();
 }
 
+bool ScreenControl::shownBySwitcher() const {
+    if (switcher) return true;
+    engine::log::error("{} was not shown by the screen switcher", describe());
+    return false;
+}
+
 void ScreenControl::close() {
     close(true);
 }
 
 void ScreenControl::close(bool writeHistory) {
-    switcher->showLastScreen(writeHistory);
+    if (shownBySwitcher()) switcher->showLastScreen(writeHistory);
 }
 
 void ScreenControl::hide() {
@@ -56,13 +63,14 @@ void ScreenControl::escapePressed() {
 void ScreenControl::loadLevel(std::string) {}
 
 void ScreenControl::loadLevel(LevelAsset* level, CheckpointAsset* checkpoint) {
-    switcher->loadLevel(level, checkpoint);
+    if (shownBySwitcher()) switcher->loadLevel(level, checkpoint);
 }
 
 void ScreenControl::showConfirmDialog(DIALOG_TYPE type, std::string caption,
                                       std::function<void(DialogControl&)> onOk,
                                       std::function<void(DialogControl&)> onCancel) {
-    switcher->showConfirmDialog(type, std::move(caption), std::move(onOk), std::move(onCancel));
+    if (shownBySwitcher())
+        switcher->showConfirmDialog(type, std::move(caption), std::move(onOk), std::move(onCancel));
 }
 
 } // namespace zubo

@@ -60,6 +60,10 @@ public:
     /// Opens the switcher's confirmation box over every screen.
     void showConfirmDialog(DIALOG_TYPE type, std::string caption, std::function<void(DialogControl&)> onOk,
                            std::function<void(DialogControl&)> onCancel);
+
+protected:
+    /// False, with a logged error, for a screen that no switcher has shown.
+    bool shownBySwitcher() const;
 };
 
 } // namespace zubo

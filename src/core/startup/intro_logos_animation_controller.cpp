@@ -3,6 +3,7 @@
 #include "core/quality/quality_settings_manager.h"
 #include "core/screens/canvas_switcher.h"
 #include "core/startup/splash_screen_manager.h"
+#include "engine/base/log.h"
 
 namespace zubo {
 namespace {
@@ -22,6 +23,12 @@ ENGINE_TYPE(IntroLogosAnimationController, engine::Component) {
 void IntroLogosAnimationController::wake() {
     // The quality manager is made by the start-up, so it tells the first visit of the run from a later one.
     if (!QualitySettingsManager::WasInited()) {
+        if (!m_Animator) {
+            // Without the logos there is nothing to wait for.
+            engine::log::error("{} has no logo animator", describe());
+            m_Ended = true;
+            return;
+        }
         for (const char* sequence : LOGO_SEQUENCES)
             m_Animator->setBool(sequence, false);
     } else if (!m_WasDone) {
@@ -30,7 +37,7 @@ void IntroLogosAnimationController::wake() {
 }
 
 void IntroLogosAnimationController::start() {
-    m_Animator->setBool(PLAYED_SEQUENCE, true);
+    if (m_Animator) m_Animator->setBool(PLAYED_SEQUENCE, true);
 }
 
 void IntroLogosAnimationController::onEnd() {
@@ -40,7 +47,10 @@ void IntroLogosAnimationController::onEnd() {
 void IntroLogosAnimationController::frame() {
     if (!m_Ended || m_WasDone) return;
     m_WasDone = true;
-    m_InitManager->init();
+    if (m_InitManager)
+        m_InitManager->init();
+    else
+        engine::log::error("{} has no start-up initialiser", describe());
     CanvasSwitcher::instance()->showScreenNow(std::string(CanvasSwitcher::MAIN), true);
 }
 

@@ -32,9 +32,9 @@ void SplashScreenManager::init() {
     AnalyticsManager::Init();
     AchievementBridge::Init();
     QualitySettingsManager::Init();
+    engine::world().time().timeScale = 1;
     AchievementManager::EnsureInitialized();
     ToastManager::EnsureInitialized();
-    engine::world().time().timeScale = 1;
 }
 
 } // namespace zubo

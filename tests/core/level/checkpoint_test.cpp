@@ -60,6 +60,33 @@ TEST_F(CheckpointTest, EachCheckpointReportsItsTimeAndDeathsOnceALevelLoadAfterT
     EXPECT_EQ(SceneManager::respawnCheckpoint(), &checkpoint(1));
 }
 
+TEST_F(CheckpointTest, ADestroyedCheckpointLeavesItsRootAndOneWithoutARecordIsPassedOver) {
+    start();
+    frames(40, 0.02);
+    size_t registered = root->_checkpoints.size();
+    Checkpoint& first = checkpoint(0);
+    zubo::CheckpointAsset* second = checkpoint(1).CheckpointAsset();
+    engine::destroy(&checkpoint(1).object());
+    frames(1);
+    // A part streamed in again brings new checkpoints; the gone one must not be found before them.
+    EXPECT_EQ(root->_checkpoints.size(), registered - 1);
+    EXPECT_EQ(SceneManager::GetCheckpoint(second), nullptr);
+
+    // A checkpoint without a record logs its fault, still registers and hears the hero, and is never
+    // chosen to respawn at.
+    auto& bare = world.create("Bare", root->object()).add<Checkpoint>();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("has no checkpoint record"), std::string::npos) << errors[0];
+    errors.clear();
+    EXPECT_EQ(root->_checkpoints.size(), registered);
+    int entries = 0;
+    bare.onEnter().add([&](Checkpoint*) { ++entries; });
+    enter(bare);
+    EXPECT_EQ(entries, 1);
+    SceneManager::setRespawnCheckpointAsset(nullptr);
+    EXPECT_EQ(SceneManager::respawnCheckpoint(), &first);
+}
+
 TEST_F(CheckpointTest, TheRendererTurnsAndFadesInWhenTriggered) {
     root->object().setActive(true);
     engine::Object& look = world.create("Look", checkpoint(1).object());

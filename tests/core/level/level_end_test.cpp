@@ -1,5 +1,6 @@
 #include "../scene/level_fixture.h"
 
+#include "core/catalogue/game_asset.h"
 #include "core/level/level_end.h"
 #include "core/save/level_data.h"
 #include "core/save/save_manager.h"
@@ -115,6 +116,37 @@ TEST_F(LevelEndTest, TheNextLevelLoadsUnderLoadingAndAfterTheLastComesTheEndScre
     EXPECT_TRUE(stack().empty());
     EXPECT_EQ(SceneManager::loadedScene()->Level(), world.resources().load<zubo::LevelAsset>("Levels/Split"));
     EXPECT_FALSE(SceneManager::OnAddSceneHandler.get());
+}
+
+TEST_F(LevelEndTest, AfterTheFinalLevelTheMenuOpensOnTheLevelThatFollowedTheLastOneBeforeIt) {
+    // Nowhere, a preview of the split level, then the meadow as the final entry: the final entry notes no
+    // follower, so the one noted at Nowhere stays.
+    auto level = [&](const char* path) { return world.resources().load<zubo::LevelAsset>(path); };
+    zubo::LevelAsset* preview = level("Levels/Split");
+    preview->preview = true;
+    zubo::GameAsset::Instance()->levels = {engine::Ref<zubo::LevelAsset>(level("Levels/Nowhere")),
+                                           engine::Ref<zubo::LevelAsset>(preview),
+                                           engine::Ref<zubo::LevelAsset>(level("Levels/Meadow"))};
+    play();
+    winScreen().ClickNextLevel();
+    frames(110, 0.02);
+    EXPECT_TRUE(stack().empty());
+    EXPECT_EQ(SceneManager::lastLoadedSceneUID(), "level-split");
+    EXPECT_EQ(SceneManager::loadedScene(), root);
+}
+
+TEST_F(LevelEndTest, ANextLevelThatCannotLoadGoesBackToTheMainMenu) {
+    // The level after the meadow has no scene.
+    zubo::GameAsset::Instance()->levels = {
+        engine::Ref<zubo::LevelAsset>(world.resources().load<zubo::LevelAsset>("Levels/Meadow")),
+        engine::Ref<zubo::LevelAsset>(world.resources().load<zubo::LevelAsset>("Levels/Nowhere"))};
+    play();
+    winScreen().ClickNextLevel();
+    frames(110, 0.02);
+    EXPECT_EQ(stack(), std::vector<std::string>{"MAIN"});
+    EXPECT_FALSE(SceneManager::OnAddSceneHandler.get());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "the next level could not be loaded"), errors.end());
+    errors.clear();
 }
 
 TEST_F(LevelEndTest, UnlockingAddsEveryCheckpointOfEveryLevelAndReturnsToTheMenu) {

@@ -1,5 +1,6 @@
 #include "level_fixture.h"
 
+#include "engine/audio/audio.h"
 #include "hero/camera/black_cam.h"
 
 #include <algorithm>
@@ -39,6 +40,28 @@ TEST_F(SpawnTest, TheGameStartsFrozenAndTheOpenedIrisGivesItBack) {
     EXPECT_EQ(firstSpawns[0].second, root->_checkpoints[0].get());
     EXPECT_TRUE(root->m_FirstSpawnEnabled);
     EXPECT_TRUE(root->_checkpoints[1]->firstSpawned);
+}
+
+TEST_F(SpawnTest, TheGameCameraHearsTheGameAndTheMenusListenerEverythingElse) {
+    start();
+    auto& ear = camera->object().add<engine::AudioListener>();
+    camera->audioListener = &ear;
+    zubo::CanvasSwitcher& menus = switcher();
+    menus.showScreenEx("PAUSE", true);
+    EXPECT_FALSE(ear.enabled());
+    EXPECT_TRUE(menus.audioListener->enabled());
+    menus.showScreenEx("GAME", true);
+    EXPECT_TRUE(ear.enabled());
+    EXPECT_FALSE(menus.audioListener->enabled());
+}
+
+TEST_F(SpawnTest, ASceneEventOnTheRootMakesTheHeroBackflip) {
+    start();
+    frames(40, 0.02);
+    std::vector<const engine::Operation*> found = root->type().findOperations("PuzzleCompleted");
+    ASSERT_EQ(found.size(), 1u);
+    found[0]->invoke(*root, {});
+    EXPECT_EQ(hero->zboAnimationController->idleType, zubo::IDLE_TYPE::BACKFLIP);
 }
 
 TEST_F(SpawnTest, ADeathWhileTheIrisOpensFirstDoesWhatTheOpeningWould) {
