@@ -36,9 +36,6 @@ bool heroSpawned() {
 }
 
 bool startLevel(const std::string& scene, int checkpoint, std::string& error) {
-    // While the intro plays no screen is up yet, and its end would show the menu over the level.
-    if (zubo::CanvasSwitcher::currentScreen.get().empty())
-        return error = "the game is still starting: wait for it first (until screen MAIN)", false;
     zubo::GameAsset* game = zubo::GameAsset::Instance();
     zubo::LevelAsset* level = nullptr;
     if (game)
@@ -49,6 +46,9 @@ bool startLevel(const std::string& scene, int checkpoint, std::string& error) {
         return error = "the level \"" + level->levelName + "\" has " +
                        std::to_string(level->checkpoints.size()) + " checkpoints",
                false;
+    // While the intro plays no screen is up yet, and its end would show the menu over the level.
+    if (zubo::CanvasSwitcher::currentScreen.get().empty())
+        return error = "the game is still starting: wait for it first (until screen MAIN)", false;
     zubo::CanvasSwitcher::instance()->loadLevel(level, level->checkpoints[checkpoint].get());
     return true;
 }
