@@ -83,7 +83,7 @@ TEST_F(SwingTest, TurningThePointerOneAndAHalfTimesRoundTheJointTurnsTheSwingSoA
     }
 }
 
-TEST_F(SwingTest, ASecondFingerIsIgnoredWhileTheFirstHoldsIt) {
+TEST_F(SwingTest, ASecondFingerIsIgnoredWhileTheFirstHoldsItAndTheFirstIsAlwaysLetGo) {
     level(swing());
     SwingPlatform& s = swingPlatform();
     press(Pointer::Mouse, {0, 2});
@@ -93,8 +93,9 @@ TEST_F(SwingTest, ASecondFingerIsIgnoredWhileTheFirstHoldsIt) {
     EXPECT_EQ(s.pointerId, holder);
     release(Pointer::Finger);
     EXPECT_EQ(s.pointerId, holder);
+    s.moveable = false;
     release(Pointer::Mouse);
-    EXPECT_EQ(s.pointerId, SwingPlatform::noPointer);
+    EXPECT_EQ(s.pointerId, SwingPlatform::noPointer) << "let go, though it stopped being moveable";
 }
 
 TEST_F(SwingTest, ZuboRidesTheSwingAndHisWalkingPushesIt) {

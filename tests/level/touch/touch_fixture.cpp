@@ -62,6 +62,9 @@ void TouchObjectsTest::level(const std::string& objects, glm::vec2 heroAt) {
     made->transform().setPosition({heroAt, 0});
     zubo = hero = made->component<ZBOCharacterController>();
     spawnRig();
+    // Without a checkpoint the start puts him at the origin: he goes where the test wants him once started.
+    run(0.5f);
+    zubo->Teleport(heroAt);
     // The camera settles on its place first, so that a screen point stays over the same world point.
     run(2);
 }

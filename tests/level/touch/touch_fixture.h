@@ -44,7 +44,7 @@ protected:
     void TearDown() override;
 
     /// A level root, ground along y = 0 and the given objects; Zubo standing at `heroAt`, the camera on him.
-    void level(const std::string& objects, glm::vec2 heroAt = {-4, 0.001f});
+    void level(const std::string& objects, glm::vec2 heroAt = {0, 0.001f});
     Object& find(const char* path);
     template <class T> T& get(const char* path) { return *find(path).component<T>(); }
 
