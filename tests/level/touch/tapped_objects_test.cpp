@@ -103,9 +103,9 @@ protected:
     void build() {
         level(tree);
         t = &get<FallingTree>("Tree");
-        t->onChop().add([this] { ++chops; });
-        t->onFallStart().add([this] { ++fallStarts; });
-        t->onFallComplete().add([this] { ++fallEnds; });
+        t->onChop.add([this] { ++chops; });
+        t->onFallStart.add([this] { ++fallStarts; });
+        t->onFallComplete.add([this] { ++fallEnds; });
     }
     Collider& trunk() { return *t->treeCollider; }
     InteractionHint& hint() { return get<InteractionHint>("Hint"); }
