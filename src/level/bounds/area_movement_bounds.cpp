@@ -37,6 +37,7 @@ ENGINE_TYPE(AreaMovementBounds, AbstractMovementBounds) {
     type.field("gizmoSelected", &AreaMovementBounds::gizmoSelected);
     type.field("uvScale", &AreaMovementBounds::uvScale);
     type.field("uvOffset", &AreaMovementBounds::uvOffset);
+    type.operation("Init", &AreaMovementBounds::Init);
     type.operation("UpdateMesh", &AreaMovementBounds::UpdateMesh);
 }
 

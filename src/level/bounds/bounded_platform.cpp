@@ -61,10 +61,9 @@ void BoundedPlatform::step() {
 }
 
 void BoundedPlatform::keepInArea() {
-    engine::Body& body = *masterRigidBody();
-    glm::vec2 v = body.velocity(), p = position();
+    glm::vec2 v = velocity(), p = position();
     // The bound's answer is a displacement, and it is written as the velocity.
-    if (!bounds->OverlapPoint(p + v * dt)) body.setVelocity(bounds->Advance(v, p) - p);
+    if (!bounds->OverlapPoint(p + v * dt)) setVelocity(bounds->Advance(v, p) - p);
 }
 
 void BoundedPlatform::followDrag() {
@@ -80,7 +79,7 @@ void BoundedPlatform::coast() {
     boundedVelocity *= std::pow(decelerationRate, dt);
     if (glm::length(boundedVelocity) < restingStep) {
         boundedVelocity = glm::vec2(0);
-        masterRigidBody()->setVelocity(glm::vec2(0));
+        setVelocity(glm::vec2(0));
     }
     if (glm::dot(boundedVelocity, boundedVelocity) < zeroSquared) return;
     setPosition(bounds->Advance(boundedVelocity, lastInBoundsPosition));

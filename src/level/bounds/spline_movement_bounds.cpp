@@ -35,6 +35,8 @@ ENGINE_TYPE(SplineMovementBounds, AbstractMovementBounds) {
     type.operation("MovePoint",
                    static_cast<glm::vec2 (SplineMovementBounds::*)(float)>(&SplineMovementBounds::MovePoint));
     type.operation("Iterate", &SplineMovementBounds::Iterate);
+    type.operation("StartReached", &SplineMovementBounds::StartReached);
+    type.operation("EndReached", &SplineMovementBounds::EndReached);
 }
 
 BaseSpline::SplineIterator& SplineMovementBounds::iter() {

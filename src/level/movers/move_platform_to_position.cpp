@@ -54,10 +54,11 @@ void MovePlatformToPosition::InstantMoveToEnd() {
     glm::vec2 end = target->transform().position2D();
     platform->setPosition(end);
     if (!setStaticRigidbodyOnInstantEnd) return;
-    engine::Body& body = *component<engine::Body>();
+    engine::Body* body = component<engine::Body>();
+    if (!body) throw engine::MissingReference("an instant move to a static body on an object without a body");
     // A static body takes no velocity: it is put at the target before it stops moving for good.
-    body.setPosition(end);
-    body.setKind(engine::BodyKind::Static);
+    body->setPosition(end);
+    body->setKind(engine::BodyKind::Static);
 }
 
 void MovePlatformToPosition::step() {

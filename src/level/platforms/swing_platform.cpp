@@ -97,6 +97,7 @@ void SwingPlatform::step() {
 void SwingPlatform::swingFreely() {
     for (auto& rider : characters)
         if (rider) angularVelocity -= rider->inputVelocity().x * walkForce;
+    if (!masterRigidBody()) throw engine::MissingReference("a swing without a body");
     engine::Body& body = *masterRigidBody();
     glm::vec2 gravity = world().module<engine::Physics>().gravity() * body.gravityScale();
     float down = std::atan2(gravity.y, gravity.x);

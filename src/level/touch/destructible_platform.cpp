@@ -26,7 +26,9 @@ void DestructiblePlatform::Tap() {
     ++taps;
     onTap.raise(taps);
     if (taps < requiredTaps) return;
-    platform->masterRigidBody()->setKind(engine::BodyKind::Kinematic);
+    engine::Body* body = platform->masterRigidBody();
+    if (!body) throw engine::MissingReference("a breaking platform without a body");
+    body->setKind(engine::BodyKind::Kinematic);
     if (auto* collider = platform->component<engine::Collider>()) collider->setEnabled(false);
     onComplete.raise();
     setEnabled(false);

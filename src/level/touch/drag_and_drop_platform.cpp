@@ -66,6 +66,7 @@ void DragAndDropPlatform::dropNearFinger() {
 }
 
 void DragAndDropPlatform::Drop(DragAndDropSlot* slot) {
+    if (!slot) throw engine::MissingReference("a drop into no slot");
     if (tooSoon()) return;
     dropSlot = slot;
     slot->Drop(this);

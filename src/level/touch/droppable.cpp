@@ -53,6 +53,7 @@ void Droppable::frame() {
 }
 
 void Droppable::Drop(DropSlot* slot) {
+    if (!slot) throw engine::MissingReference("a drop into no slot");
     dropSlot = slot;
     slot->Drop(this);
     glm::vec3 to(slot->transform().position2D(), transform().position().z);

@@ -28,9 +28,9 @@ ENGINE_TYPE(FallingTree, engine::Component) {
     type.field("tapTimes", &FallingTree::tapTimes);
     type.field("tapable", &FallingTree::tapable);
     type.field("invert", &FallingTree::invert);
-    type.field("m_onChop", &FallingTree::m_onChop);
-    type.field("m_onFallStart", &FallingTree::m_onFallStart);
-    type.field("m_onFallComplete", &FallingTree::m_onFallComplete);
+    type.field("onChop", &FallingTree::onChop);
+    type.field("onFallStart", &FallingTree::onFallStart);
+    type.field("onFallComplete", &FallingTree::onFallComplete);
     type.operation("Tap", &FallingTree::Tap);
     type.operation("Reset", &FallingTree::Reset);
 }
@@ -101,7 +101,7 @@ void FallingTree::Tap() {
     setState(TreeState::CHOP);
     ++currentTapTime;
     resetHint();
-    m_onChop.raise();
+    onChop.raise();
     if (currentTapTime == tapTimes) {
         engine::Ref<FallingTree> self(this);
         tween->OnComplete = [self](TinyTween&) {
@@ -109,7 +109,7 @@ void FallingTree::Tap() {
         };
         tapable = false;
         if (interactionHint) interactionHint->Stop();
-        m_onFallStart.raise();
+        onFallStart.raise();
     } else {
         tween->OnComplete = nullptr;
     }
@@ -129,7 +129,7 @@ void FallingTree::chopComplete() {
 void FallingTree::fallComplete() {
     tween->OnComplete = nullptr;
     if (treeCollider) treeCollider->setEnabled(true);
-    m_onFallComplete.raise();
+    onFallComplete.raise();
 }
 
 void FallingTree::resetHint() {

@@ -34,14 +34,11 @@ public:
     std::shared_ptr<TinyTween> tween;
     int currentTapTime = 0;
     bool _completed = false; ///< the fall has started
-    engine::Event<> m_onChop, m_onFallStart, m_onFallComplete;
+    engine::Event<> onChop, onFallStart, onFallComplete;
 
     TreeState state() const { return _state; }
     void setState(TreeState s);
     bool completed() const { return _completed; }
-    engine::Event<>& onChop() { return m_onChop; }
-    engine::Event<>& onFallStart() { return m_onFallStart; }
-    engine::Event<>& onFallComplete() { return m_onFallComplete; }
 
     void Tap();
     void Reset();

@@ -225,6 +225,17 @@ TEST_F(BoundedPlatformTest, InAnAreaAStepThatWouldLeaveItIsTurnedOntoTheEdge) {
     EXPECT_GT(platform->position().x, 11.9f);
 }
 
+TEST_F(MovementBoundsTest, ABoundedPlatformWithoutABodyStepsInAnAreaAndCoastsOnAPath) {
+    for (const char* bound : {squareArea, straightPath}) {
+        load(std::string(bound) + R"(, {"name": "Bare", "position": [11, 0], "components": {
+            "BoundedPlatform": {"bounds": "/)" +
+             (bound == squareArea ? "Area" : "Path") + "\"}}}");
+        steps(3);
+        EXPECT_TRUE(std::isfinite(find("Bare").transform().position().x));
+        unloadAll();
+    }
+}
+
 TEST_F(BoundedPlatformTest, ASplineAnimationDrivesTheBoundsPointAfterEveryStep) {
     build(std::string(straightPath) + R"(, {"name": "Animation", "components": {"SplineAnimation": {
         "splineMovementBounds": "/Path", "boundedPlatform": "/Ride"}}})",

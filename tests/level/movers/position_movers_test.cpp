@@ -94,6 +94,12 @@ TEST_F(PositionMoversTest, AnInstantMoveEndsAtTheTargetAlsoOnABodyMadeStatic) {
     }
 }
 
+TEST_F(PositionMoversTest, AnInstantMoveToAStaticBodyOnAnObjectWithoutOneIsReported) {
+    mover(R"(, "setStaticRigidbodyOnInstantEnd": true)");
+    auto& m = *find("Mover").component<MovePlatformToPosition>();
+    EXPECT_THROW(m.InstantMoveToEnd(), engine::MissingReference);
+}
+
 TEST_F(PositionMoversTest, AnObjectMoverCarriesAPlatformThroughItsSetterAndKeepsItsDepth) {
     load(platformAndTarget);
     auto& m = find("Lift").add<MoveToPosition>();

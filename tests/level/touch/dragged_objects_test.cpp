@@ -239,5 +239,15 @@ TEST_F(DraggedObjectsTest, AnOlderCrateWithoutSlotsDoesNotFollowTheFinger) {
     release(Pointer::Finger);
 }
 
+TEST_F(DraggedObjectsTest, ADropIntoNoSlotIsReported) {
+    level(crate({0, 1.5f}, R"(, "droppable": ".")", R"(, "Droppable": {})"));
+    EXPECT_THROW(get<Droppable>("Crate").Drop(nullptr), engine::MissingReference);
+    world->unloadSceneAsync(world->activeScene());
+    destroy(&zubo->object());
+    frames(2);
+    level(dragAndDrop(R"(["/Slot"])"));
+    EXPECT_THROW(get<DragAndDropPlatform>("Crate").Drop(nullptr), engine::MissingReference);
+}
+
 } // namespace
 } // namespace touch_test

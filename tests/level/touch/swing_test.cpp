@@ -124,6 +124,15 @@ TEST_F(SwingTest, ASwingOnItsOwnJointStaysFinite) {
     EXPECT_NEAR(glm::distance(swingPlatform().position(), glm::vec2(0, 4)), 0, 1e-3f);
 }
 
+TEST_F(SwingTest, ASwingWithoutABodyIsReported) {
+    level(R"({"name": "Joint", "position": [0, 4]},
+        {"name": "Swing", "position": [0, 2], "components": {"SwingPlatform": {"jointTransform": "/Joint"}}})");
+    run(0.1f);
+    std::vector<std::string> logged = takeErrors();
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.front().find("a swing without a body"), std::string::npos);
+}
+
 TEST_F(SwingTest, ASwingControllerDriftsTheWayItsRiderWalksAndFollowsADrag) {
     level(R"({"name": "Board", "layer": "Platforms", "position": [0, 0.25], "components": {
         "Body": {"kind": "Kinematic"}, "BoxCollider": {"size": [3, 0.5]},

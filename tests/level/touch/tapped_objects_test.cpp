@@ -43,6 +43,12 @@ TEST_F(TappedObjectsTest, ABrittlePlatformBreaksOnItsThirdTapFromAnyPointerAndDr
     }
 }
 
+TEST_F(TappedObjectsTest, ABrittlePlatformWithoutABodyIsReportedWhenItBreaks) {
+    level(R"({"name": "Ledge", "position": [0, 1], "components": {"CorePlatform": {},
+            "DestructiblePlatform": {"platform": ".", "requiredTaps": 1}}})");
+    EXPECT_THROW(get<DestructiblePlatform>("Ledge").Tap(), engine::MissingReference);
+}
+
 /// A coconut 4 units above the ground, on the tappable layer, that falls on a tap.
 std::string coconut(float speed = 5) {
     return fmt::format(R"({{"name": "Coconut", "layer": "TouchColliders", "position": [1, 4], "components": {{
@@ -103,9 +109,9 @@ protected:
     void build() {
         level(tree);
         t = &get<FallingTree>("Tree");
-        t->onChop().add([this] { ++chops; });
-        t->onFallStart().add([this] { ++fallStarts; });
-        t->onFallComplete().add([this] { ++fallEnds; });
+        t->onChop.add([this] { ++chops; });
+        t->onFallStart.add([this] { ++fallStarts; });
+        t->onFallComplete.add([this] { ++fallEnds; });
     }
     Collider& trunk() { return *t->treeCollider; }
     InteractionHint& hint() { return get<InteractionHint>("Hint"); }
