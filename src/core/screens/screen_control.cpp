@@ -1,10 +1,12 @@
 #include "core/screens/screen_control.h"
 
 #include "core/screens/canvas_switcher.h"
+#include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "menus/screens/button_escape.h"
 #include "menus/screens/dialog_control.h"
+#include "services/social/facebook_manager.h"
 
 namespace zubo {
 
@@ -63,6 +65,15 @@ void ScreenControl::showConfirmDialog(DIALOG_TYPE type, std::string caption,
                                       std::function<void(DialogControl&)> onOk,
                                       std::function<void(DialogControl&)> onCancel) {
     switcher->showConfirmDialog(type, std::move(caption), std::move(onOk), std::move(onCancel));
+}
+
+void ScreenControl::facebookButtonPress(FacebookButton& button) {
+    CanvasSwitcher* s = switcher ? switcher.get() : CanvasSwitcher::instance();
+    if (!s->facebookManager) {
+        engine::log::error("the screen switcher has no social-login manager for the press");
+        return;
+    }
+    s->facebookManager->facebookButtonPress(button);
 }
 
 } // namespace zubo
