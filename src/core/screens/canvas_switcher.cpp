@@ -23,6 +23,7 @@
 #include "menus/level_menu/menu_background_mixer.h"
 #include "menus/screens/canvas_control.h"
 #include "menus/screens/dialog_control.h"
+#include "services/social/facebook_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,7 @@ ENGINE_TYPE(CanvasSwitcher, engine::Component) {
     type.field("deathScreen", &CanvasSwitcher::deathScreen);
     type.field("confirmation", &CanvasSwitcher::confirmation);
     type.field("facebookDialog", &CanvasSwitcher::facebookDialog);
+    type.field("facebookManager", &CanvasSwitcher::facebookManager);
     type.field("transition", &CanvasSwitcher::transition);
     type.operation("showScreen", &CanvasSwitcher::showScreen);
     type.operation("showScreenNow", &CanvasSwitcher::showScreenNow);

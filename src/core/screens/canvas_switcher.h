@@ -27,6 +27,7 @@ class Camera;
 namespace zubo {
 
 class CanvasControl;
+class FacebookManager;
 class CheckpointAsset;
 class LevelAsset;
 class SceneManager;
@@ -56,6 +57,8 @@ public:
     engine::Ref<engine::AudioClip> menuMusicClip;
     /// The background behind the menu screens; it follows the main menu's page scroller.
     engine::Ref<MenuBackgroundMixer> mainMenuBackground;
+    /// Receives the presses of the social-login buttons.
+    engine::Ref<FacebookManager> facebookManager;
 
     // Screen templates, by resource path.
     std::string main, settings, mapControls, loading, game, pause, hint, winScreen, endScreen, deathScreen;

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "menus/screens/button_escape.h"
 #include "menus/screens/dialog_control.h"
+#include "services/social/facebook_manager.h"
 
 namespace zubo {
 
@@ -71,6 +72,15 @@ void ScreenControl::showConfirmDialog(DIALOG_TYPE type, std::string caption,
                                       std::function<void(DialogControl&)> onCancel) {
     if (shownBySwitcher())
         switcher->showConfirmDialog(type, std::move(caption), std::move(onOk), std::move(onCancel));
+}
+
+void ScreenControl::facebookButtonPress(FacebookButton& button) {
+    CanvasSwitcher* s = switcher ? switcher.get() : CanvasSwitcher::instance();
+    if (!s->facebookManager) {
+        engine::log::error("the screen switcher has no social-login manager for the press");
+        return;
+    }
+    s->facebookManager->facebookButtonPress(button);
 }
 
 } // namespace zubo

@@ -22,6 +22,7 @@ class CheckpointAsset;
 class LevelAsset;
 class CanvasSwitcher;
 class DialogControl;
+class FacebookButton;
 
 class ScreenControl : public engine::Component {
 public:
@@ -60,6 +61,8 @@ public:
     /// Opens the switcher's confirmation box over every screen.
     void showConfirmDialog(DIALOG_TYPE type, std::string caption, std::function<void(DialogControl&)> onOk,
                            std::function<void(DialogControl&)> onCancel);
+    /// Hands a press of the social-login button to the switcher's social-login manager.
+    void facebookButtonPress(FacebookButton& button);
 
 protected:
     /// False, with a logged error, for a screen that no switcher has shown.

@@ -1,5 +1,6 @@
 #include "services/bridge/quarnel_sdk.h"
 
+#include "core/save/save_manager.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/content/resources.h"
@@ -67,6 +68,9 @@ void QuarnelSDK::wake() {
 }
 
 void QuarnelSDK::init() {
+    // The save comes first, before anything else of the game reads it. Loaded only once: reading the
+    // stored slots again would throw away what was changed since.
+    SaveManager::Init();
     m_AndroidCallback = std::make_shared<QuarnelAndroidCallback>();
     m_AndroidClassQuarnelSDK = PublisherLibrary::shared();
     m_AndroidClassQuarnelSDK->Create();

@@ -1,12 +1,15 @@
 #include "services/screenshot/screenshot.h"
 
 #include "core/hosts/coroutiner.h"
+#include "core/screens/canvas_switcher.h"
+#include "core/screens/screen_control.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "services/screenshot/share_sheet.h"
 #include "services/service_settings.h"
 
@@ -60,9 +63,14 @@ void Screenshot::Capture(OnComplete onComplete) {
 }
 
 engine::Routine Screenshot::captureRoutine(OnComplete onComplete) {
+    // The in-game controls stay out of the picture: their canvas is off for the one frame captured.
+    engine::Ref<engine::Canvas> controls;
+    if (ScreenControl* game = CanvasSwitcher::getActiveScreen(CanvasSwitcher::GAME)) controls = game->canvas;
+    if (controls) controls->setEnabled(false);
     co_await engine::endOfFrame();
     if (!held.get()) held = newScreenTexture();
     readScreenInto(*held.get());
+    if (controls) controls->setEnabled(true);
     if (onComplete) onComplete(held.get().get());
 }
 

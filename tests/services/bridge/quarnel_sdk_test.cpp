@@ -2,6 +2,9 @@
 #include "services/bridge/quarnel_utils.h"
 #include "services/services_fixture.h"
 
+#include "core/save/save_data.h"
+#include "core/save/save_manager.h"
+#include "core/save/save_utility.h"
 #include "engine/scene/world.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +51,15 @@ TEST_F(BridgeTest, AFailedInitStopsTheStartAndLeavesTheStoreUnknown) {
     EXPECT_EQ(library->calls, (std::vector<std::string>{"Create", "Init"}));
     EXPECT_TRUE(log.has(engine::LogLevel::Message, "Quarnel SDK init fail"));
     EXPECT_EQ(QuarnelSDK::Instance(), &bridge);
+}
+
+TEST_F(BridgeTest, WakingLoadsTheSaveBeforeAnythingElse) {
+    SaveData stored(2);
+    SaveUtility::SetString(std::string(SaveManager::SAVE_DATA_KEY) + "2",
+                           SaveManager::serializeSaveData(&stored).value());
+    ASSERT_FALSE(SaveManager::UserExists(2));
+    startBridge();
+    EXPECT_TRUE(SaveManager::UserExists(2));
 }
 
 TEST_F(BridgeTest, AHuaweiDeviceEndsWithStoreValueZero) {

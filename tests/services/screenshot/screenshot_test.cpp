@@ -2,6 +2,8 @@
 #include "services/screenshot/share_sheet.h"
 #include "services/services_fixture.h"
 
+#include "core/screens/flow_fixture.h"
+
 #include "engine/host/host.h"
 #include "engine/scene/world.h"
 
@@ -74,6 +76,21 @@ TEST_F(ScreenshotTest, AFileThatCannotBeWrittenIsReportedAsNotSaved) {
     EXPECT_TRUE(log.has(engine::LogLevel::Warning, "Could not save Screenshot to: " + path));
     EXPECT_FALSE(Screenshot::SaveTextureAsJPG(&texture, ""));
     EXPECT_TRUE(Screenshot::SaveTextureAsJPG(&texture, shared().string()));
+}
+
+class ScreenshotOverGame : public flow_test::FlowTest {};
+
+TEST_F(ScreenshotOverGame, TheGameControlsAreLeftOutOfExactlyTheCapturedFrame) {
+    switcher().showScreenNow("GAME", false);
+    ScreenControl* game = open("GAME");
+    ASSERT_TRUE(game && game->canvas);
+    std::vector<bool> controlsOnWhenDone;
+    Screenshot::Capture([&](engine::Texture*) { controlsOnWhenDone.push_back(game->canvas->enabled()); });
+    EXPECT_FALSE(game->canvas->enabled());
+    frame();
+    EXPECT_EQ(controlsOnWhenDone, std::vector<bool>{true});
+    EXPECT_TRUE(game->canvas->enabled());
+    Screenshot::Clear();
 }
 
 } // namespace

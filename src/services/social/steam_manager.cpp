@@ -1,0 +1,3 @@
+#include "services/social/steam_manager.h"
+
+ENGINE_TYPE(zubo::SteamManager, engine::Component) {}
