@@ -1,4 +1,4 @@
-#include "hero/camera/camera_fixture.h"
+#include "level/hero_level_fixture.h"
 
 #include "core/catalogue/checkpoint_asset.h"
 #include "core/catalogue/level_asset.h"
@@ -25,18 +25,13 @@ using zubo::SaveManager;
 
 /// A level root, ground, the level's first checkpoint at x = -3 and a hazard at x = 1.5 that kills whoever
 /// of the hero's kill zone enters it; Zubo from his template at the origin, and the camera rig.
-class KillCharacterTest : public CameraFixture {
+class KillCharacterTest : public HeroLevelFixture {
 protected:
-    zubo::LevelAsset levelRecord;
-    zubo::CheckpointAsset checkpointRecord;
     KillCharacter* hazard = nullptr;
     /// The achievements the slot holds, in the order they were first reported.
     const std::vector<std::string>& reported() const { return SaveManager::GetAchievements(); }
 
     void SetUp() override {
-        // The hero tests keep a content folder mounted for the whole run, and a second mount of the same
-        // folder name would read nothing: this one names it another way.
-        contentFolder /= ".";
         CameraFixture::SetUp();
         installAnimation(*world);
         world->module<Physics>().setGravity({0, -9.81f});
@@ -49,20 +44,7 @@ protected:
                 "KillCharacter": {},
                 "CollisionTrigger": {"m_onTriggerEnter": [{"target": "/Hazard", "call": "KillCharacter.Kill"}]}}}
         ]})");
-        levelRecord.guid = "level-hazards";
-        checkpointRecord.guid = "checkpoint-hazards";
-        checkpointRecord.level = &levelRecord;
-        checkpointRecord.type = zubo::CheckpointType::BEGINNING;
-        Object& checkpoint = world->create("Checkpoint");
-        checkpoint.setActive(false);
-        checkpoint.transform().setPosition({-3, 0, 0});
-        checkpoint.add<zubo::Checkpoint>().checkpointAsset = &checkpointRecord;
-        checkpoint.setActive(true);
-        Object* made = world->instantiate("MainCharacter");
-        ASSERT_TRUE(made);
-        made->transform().setPosition({0, 0.001f, 0});
-        hero = made->component<ZBOCharacterController>();
-        spawnRig();
+        ASSERT_TRUE(placeCheckpointAndHero("hazards"));
         Object& h = *world->findObject("Hazard");
         hazard = h.component<KillCharacter>();
         h.component<CollisionTrigger>()->approveColliders = {engine::Ref<Collider>(hero->killZone.get())};

@@ -35,9 +35,6 @@ void VirtualPad::button(bool pressed) {
 }
 
 void TouchObjectsTest::SetUp() {
-    // The hero tests keep a content folder mounted for the whole run, and a second mount of the same folder
-    // name would read nothing: this one names it another way.
-    contentFolder /= ".";
     CameraFixture::SetUp();
     installAnimation(*world);
     world->module<Physics>().setGravity({0, -9.81f});

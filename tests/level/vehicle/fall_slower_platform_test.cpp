@@ -1,4 +1,4 @@
-#include "hero/camera/camera_fixture.h"
+#include "level/hero_level_fixture.h"
 
 #include "core/catalogue/checkpoint_asset.h"
 #include "core/catalogue/level_asset.h"
@@ -21,15 +21,12 @@ using State = FallSlowerPlatform::InternalState;
 /// A ledge ending at x = 4.5 above a deep drop, the vehicle hovering over its boarding pad at the ledge's
 /// end (its start is its parent), a vehicle hazard, the level's checkpoint at x = -3, and Zubo from his
 /// template at the origin.
-class VehicleTest : public CameraFixture {
+class VehicleTest : public HeroLevelFixture {
 protected:
-    zubo::LevelAsset levelRecord;
-    zubo::CheckpointAsset checkpointRecord;
     FallSlowerPlatform* vehicle = nullptr;
     zubo::HitSlowerFallPlatform* hazard = nullptr;
 
     void SetUp() override {
-        contentFolder /= ".";
         CameraFixture::SetUp();
         installAnimation(*world);
         world->module<Physics>().setGravity({0, -9.81f});
@@ -57,20 +54,7 @@ protected:
             {"name": "Thorns", "layer": "Triggers", "position": [30, 30], "components": {
                 "BoxCollider": {"size": [1, 1], "isTrigger": true}, "HitSlowerFallPlatform": {}}}
         ]})");
-        levelRecord.guid = "level-vehicle";
-        checkpointRecord.guid = "checkpoint-vehicle";
-        checkpointRecord.level = &levelRecord;
-        checkpointRecord.type = zubo::CheckpointType::BEGINNING;
-        Object& checkpoint = world->create("Checkpoint");
-        checkpoint.setActive(false);
-        checkpoint.transform().setPosition({-3, 0, 0});
-        checkpoint.add<zubo::Checkpoint>().checkpointAsset = &checkpointRecord;
-        checkpoint.setActive(true);
-        Object* made = world->instantiate("MainCharacter");
-        ASSERT_TRUE(made);
-        made->transform().setPosition({0, 0.001f, 0});
-        hero = made->component<ZBOCharacterController>();
-        spawnRig();
+        ASSERT_TRUE(placeCheckpointAndHero("vehicle"));
         vehicle = world->findObject("Start")->find("Dandelion")->component<FallSlowerPlatform>();
         hazard = world->findObject("Thorns")->component<zubo::HitSlowerFallPlatform>();
     }
