@@ -3,6 +3,7 @@
 #include "core/catalogue/game_asset.h"
 #include "core/catalogue/guid_asset.h"
 #include "core/save/save_manager.h"
+#include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/content/resources.h"
 #include "engine/scene/object.h"
@@ -20,8 +21,9 @@ ENGINE_TYPE(Collectible, engine::Component) {
 }
 
 Collectible::CollectEvent& Collectible::OnCollect() {
-    static CollectEvent event;
-    return event;
+    // Reset with every new world, so no listener outlives the game it listened to.
+    static engine::Global<CollectEvent> event;
+    return event.get();
 }
 
 GUIDAsset* Collectible::CollectibleAsset() {

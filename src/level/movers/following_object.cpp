@@ -22,6 +22,8 @@ void FollowingObject::SetFollowTargetCollider(engine::Collider* collider) {
 void FollowingObject::wake() {
     MovingAbstract::wake();
     SetProgress(startPercentOffset);
+    // Measured from where it starts, or a first step back from an offset would count as a wrap.
+    prevperct = progress();
     targetTransformScale = targetTransform->transform().localScale();
 }
 

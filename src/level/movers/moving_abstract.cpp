@@ -19,6 +19,8 @@ ENGINE_TYPE(MovingAbstract, engine::Component) {
     type.field("m_onActivateMovement", &MovingAbstract::m_onActivateMovement);
     type.field("m_onDeactivateMovement", &MovingAbstract::m_onDeactivateMovement);
     type.operation("SetProgress", &MovingAbstract::SetProgress);
+    type.operation("MovementRepeated", &MovingAbstract::MovementRepeated);
+    type.operation("MovementFinished", &MovingAbstract::MovementFinished);
     type.operation("MovementRestart", &MovingAbstract::MovementRestart);
     type.operation("MoveToStart", &MovingAbstract::MoveToStart);
     type.operation("ActivateMovement", &MovingAbstract::ActivateMovement);

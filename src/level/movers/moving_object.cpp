@@ -26,6 +26,8 @@ void MovingObject::wake() {
 void MovingObject::initialise() {
     MovingAbstract::wake();
     SetProgress(startPercentOffset);
+    // Measured from where it starts, or a first step back from an offset would count as a wrap.
+    prevperct = progress();
     lastPosition = targetTransform->transform().position();
 }
 

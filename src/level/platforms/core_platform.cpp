@@ -3,6 +3,7 @@
 #include "engine/base/mathf.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
+#include "hero/camera/camera_controller.h"
 #include "hero/controller/zbo_character_controller.h"
 
 #include <algorithm>
@@ -239,8 +240,12 @@ void CorePlatform::Teleport(glm::vec2 target, bool children) {
     if (children) {
         glm::vec2 offset = target - body->position();
         auto riders = characters;
-        for (auto& rider : riders)
-            if (rider) rider->Teleport(rider->transform().position2D() + offset);
+        for (auto& rider : riders) {
+            if (!rider) continue;
+            rider->Teleport(rider->transform().position2D() + offset);
+            // The view jumps with him rather than sweeping across the gap; a scene without a camera has none.
+            if (CameraController::instance()) CameraController::ForceUpdate();
+        }
     }
     body->moveTo(target);
     body->setPosition(target);

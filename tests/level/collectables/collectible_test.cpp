@@ -132,3 +132,18 @@ TEST_F(CollectibleTest, APickupWithoutARecordStaysAndStillAnswersButStoresNothin
 }
 
 } // namespace
+
+namespace {
+
+TEST(CollectibleEventTest, ANewWorldStartsWithNoCollectListeners) {
+    int heard = 0;
+    {
+        engine::World first;
+        Collectible::OnCollect().add([&](Collectible*) { ++heard; });
+    }
+    engine::World second;
+    Collectible::OnCollect().raise(nullptr);
+    EXPECT_EQ(heard, 0) << "a listener of the last game still hears this one's pickups";
+}
+
+} // namespace

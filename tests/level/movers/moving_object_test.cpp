@@ -70,4 +70,13 @@ TEST_F(MovingObjectTest, RestartWithFinishOnRestartMovesAgainAfterTheDelay) {
     EXPECT_GT(x(), 1.1f);
 }
 
+TEST_F(MovingObjectTest, StartingPartWayAlongAndRunningBackIsNoWrap) {
+    build("Repeat", R"(, "startPercentOffset": 0.5, "finishOnRestart": true)");
+    mover->speed = -1.5f;
+    world.runFrames(5);
+    EXPECT_EQ(finished, 0) << "the first step back from the start offset counted as a wrap";
+    EXPECT_TRUE(mover->movementActivated());
+    EXPECT_LT(x(), 2.5f);
+}
+
 } // namespace

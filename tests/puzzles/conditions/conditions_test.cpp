@@ -1,10 +1,13 @@
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/scene/world.h"
+#include "level/touch/drop_slot.h"
+#include "level/touch/droppable.h"
 #include "puzzles/conditions/condition.h"
 #include "puzzles/conditions/condition_checker.h"
 #include "puzzles/conditions/condition_toggle.h"
 #include "puzzles/conditions/electric_bird.h"
+#include "puzzles/conditions/slot_content_condition.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +193,36 @@ TEST_F(ConditionsTest, ElectricBirdKeepsItsConditionsInStep) {
     world.runFrames(130);
     EXPECT_TRUE(bird->flyingCondition->completed());
     EXPECT_EQ(deactivations, 1);
+}
+
+TEST_F(ConditionsTest, ASlotConditionCompletesOnlyWithItsPieceInTheSlot) {
+    world.loadSceneFromText("t", R"({"objects": [
+        {"name": "Right", "components": {"Droppable": {}}},
+        {"name": "Wrong", "components": {"Droppable": {}}},
+        {"name": "Slot", "components": {"DropSlot": {"onFilled": [
+            {"target": "/Puzzle/Piece", "call": "SlotContentCondition.checkComplete"}]}}},
+        {"name": "Hole", "components": {"DropSlot": {}}},
+        {"name": "Puzzle", "components": {"ConditionChecker": {}}, "children": [
+            {"name": "Piece", "components": {"SlotContentCondition": {
+                "m_DropSlot": "/Slot", "m_CorrectDroppable": "/Right"}}},
+            {"name": "Gap", "components": {"SlotContentCondition": {"m_DropSlot": "/Hole"}}}]}]})");
+    checker = world.findObject("Puzzle")->component<ConditionChecker>();
+    checker->onComplete().add([this] { journal.push_back("done"); });
+    auto* piece = world.findObject("Puzzle")->find("Piece")->component<SlotContentCondition>();
+    auto* gap = world.findObject("Puzzle")->find("Gap")->component<SlotContentCondition>();
+    ASSERT_EQ(checker->conditions.size(), 2u);
+    watch(*piece, "P");
+    watch(*gap, "G");
+    auto& slot = *world.findObject("Slot")->component<DropSlot>();
+
+    slot.filledDroppable = world.findObject("Wrong")->component<Droppable>();
+    slot.onFilled.raise();
+    EXPECT_TRUE(journal.empty()) << "a wrong piece raises nothing, not even blocked";
+    gap->Complete(); // an empty slot where no piece is named
+    slot.filledDroppable = world.findObject("Right")->component<Droppable>();
+    slot.onFilled.raise();
+    EXPECT_EQ(journal, (std::vector<std::string>{"G complete", "done", "P complete"}));
+    EXPECT_TRUE(piece->completed());
 }
 
 } // namespace
