@@ -124,7 +124,7 @@ void CorePlatform::FillPositionBuffers(glm::vec2 p, bool all) {
     }
     for (int i = _positionBufferLength - 1; i > 0; --i)
         _positionBuffer[size_t(i)] = _positionBuffer[size_t(i - 1)];
-    _positionBuffer[0] = masterRigidBody()->position();
+    _positionBuffer[0] = masterBody().position();
 }
 
 void CorePlatform::FillRotationBuffers(float r, bool all) {
@@ -134,7 +134,7 @@ void CorePlatform::FillRotationBuffers(float r, bool all) {
     }
     for (int i = _rotationBufferLength - 1; i > 0; --i)
         _rotationBuffer[size_t(i)] = _rotationBuffer[size_t(i - 1)];
-    _rotationBuffer[0] = masterRigidBody()->rotation();
+    _rotationBuffer[0] = masterBody().rotation();
 }
 
 // Lifecycle.

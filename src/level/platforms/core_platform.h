@@ -50,6 +50,8 @@ public:
 
     bool occupied() const { return !characters.empty(); }
     engine::Body* masterRigidBody() const { return _masterRigidBody.get(); }
+    /// The body itself; an absent one throws, which the layer logs with the platform's path.
+    engine::Body& masterBody() const { return *_masterRigidBody; }
     void setMasterRigidBody(engine::Body* body) { _masterRigidBody = body; }
     glm::vec2 moveToPosition() const { return _moveToPosition; }
     float moveToRotation() const { return _moveToRotation; }

@@ -18,8 +18,7 @@ glm::vec2 SliderPlatform::MoveCharacter(ZBOCharacterController* character, float
     controllerAngle = 0;
     constexpr float dt = engine::Time::fixedStep;
     if (!character || !object().activeInHierarchy() || !affectCharacters) return glm::vec2(0);
-    if (simulate)
-        return (masterRigidBody()->position() - _positionBuffer[1]) / dt + glm::vec2(sliderSpeed, 0);
+    if (simulate) return (masterBody().position() - _positionBuffer[1]) / dt + glm::vec2(sliderSpeed, 0);
     glm::vec2 d = character->transform().position2D() - moveToPosition();
     float r = glm::length(d);
     float a0 = lastRotation() * engine::mathf::deg2rad, a1 = moveToRotation() * engine::mathf::deg2rad;

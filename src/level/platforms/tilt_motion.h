@@ -27,7 +27,7 @@ template <class P> float decayedTiltTurn(P& p, float angle) {
 
 template <class P> float tiltedAngle(P& p) {
     if (!p.masterRigidBody()) throw engine::MissingReference("a tilting platform without a body");
-    glm::vec2 pivot = p.masterRigidBody()->worldPoint(p.tiltRotationOffset);
+    glm::vec2 pivot = p.masterBody().worldPoint(p.tiltRotationOffset);
     float angle = p.rotation();
     for (auto& rider : p.characters) {
         if (!rider) continue;
