@@ -7,6 +7,7 @@
 #include "core/save/save_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/tween/tiny_tween.h"
+#include "engine/host/host.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -76,6 +77,9 @@ void CanvasGameControlls::placeControls(const std::string& prefab) {
         rect->setOffsetMin({0, 0});
         rect->setOffsetMax({0, 0});
     }
+    // A TV box has no touch screen: there the buttons would only catch the remote's pointer before the level
+    // objects under them.
+    if (world().host().platform() == engine::Platform::AppleTV) made->setActive(false);
 }
 
 void CanvasGameControlls::lateFrame() {
