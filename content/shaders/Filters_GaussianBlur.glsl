@@ -1,16 +1,5 @@
 // A separable blur of nine taps with Gaussian weights: pass 0 blurs across, pass 1 down. _Radius is the
 // distance between taps in texture coordinates.
-#vertex
-uniform mat4 u_viewProjection;
-uniform mat4 u_model;
-in vec3 a_position;
-in vec2 a_uv;
-out vec2 v_uv;
-void main() {
-    gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0);
-    v_uv = a_uv;
-}
-
 #fragment
 uniform sampler2D _MainTex;
 uniform float _Radius;
@@ -28,17 +17,6 @@ void main() {
 }
 
 #pass
-#vertex
-uniform mat4 u_viewProjection;
-uniform mat4 u_model;
-in vec3 a_position;
-in vec2 a_uv;
-out vec2 v_uv;
-void main() {
-    gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0);
-    v_uv = a_uv;
-}
-
 #fragment
 uniform sampler2D _MainTex;
 uniform float _Radius;

@@ -2,17 +2,6 @@
 // the centre from the middle of the screen (xy, in 0..1 of the view), radius (z, half the view's diagonal
 // over the controller's divisor, in world units: only its ratio to the view's half diagonal matters here)
 // and strength (w, 1 at the bark, fading to 0); _Params2.x: the view's aspect.
-#vertex
-uniform mat4 u_viewProjection;
-uniform mat4 u_model;
-in vec3 a_position;
-in vec2 a_uv;
-out vec2 v_uv;
-void main() {
-    gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0);
-    v_uv = a_uv;
-}
-
 #fragment
 uniform sampler2D _MainTex;
 uniform vec4 _Params;

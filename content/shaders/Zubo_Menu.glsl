@@ -1,16 +1,5 @@
 // The game view behind the pause and hint screens: the screen texture tinted by _Color, where an alpha of
 // 0.5 leaves it as it is and the colour's own tint grows as the alpha leaves 0.5.
-#vertex
-uniform mat4 u_viewProjection;
-uniform mat4 u_model;
-in vec3 a_position;
-in vec2 a_uv;
-out vec2 v_uv;
-void main() {
-    gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0);
-    v_uv = a_uv;
-}
-
 #fragment
 uniform sampler2D _MainTex;
 uniform vec4 _Color;

@@ -43,6 +43,19 @@ void main() {
 }
 )";
 
+// The vertex stage of a pass that has none: the mesh placed by the camera and the model, its first texture
+// coordinates handed on as v_uv. Full-screen passes and most effects need no more.
+constexpr const char* plainVertexStage = R"(uniform mat4 u_viewProjection;
+uniform mat4 u_model;
+in vec3 a_position;
+in vec2 a_uv;
+out vec2 v_uv;
+void main() {
+    gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0);
+    v_uv = a_uv;
+}
+)";
+
 const char* attributeNames[] = {"a_position", "a_colour", "a_uv", "a_uv2"};
 
 Global<std::map<std::string, std::shared_ptr<Shader>, std::less<>>> shaders;
@@ -123,11 +136,13 @@ bool Shader::Impl::parse(std::string_view text, std::string& error) {
             stage->text += '\n';
         }
     }
-    for (size_t i = 0; i < passes.size(); ++i)
-        if (passes[i].vertex.text.empty() || passes[i].fragment.text.empty()) {
-            error = "pass " + std::to_string(i) + " needs a #vertex and a #fragment section";
+    for (size_t i = 0; i < passes.size(); ++i) {
+        if (passes[i].fragment.text.empty()) {
+            error = "pass " + std::to_string(i) + " needs a #fragment section";
             return false;
         }
+        if (passes[i].vertex.text.empty()) passes[i].vertex = {plainVertexStage, 1};
+    }
     static const std::regex uniformDeclaration(R"(uniform\s+\w+\s+(\w+))");
     uniforms.clear();
     std::string all(text);

@@ -1,7 +1,8 @@
 #pragma once
 // The source and GL programs behind a Shader (renderer only). A shader file holds `#vertex` and
-// `#fragment` sections, with `#pass` between passes; the version line and float precision are added here,
-// and the attributes are bound by name: a_position, a_colour, a_uv, a_uv2.
+// `#fragment` sections, with `#pass` between passes; a pass without `#vertex` gets the plain stage that
+// places the mesh and hands on v_uv. The version line and float precision are added here, and the
+// attributes are bound by name: a_position, a_colour, a_uv, a_uv2.
 
 #include "engine/render/gl.h"
 #include "engine/render/material.h"

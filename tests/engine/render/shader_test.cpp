@@ -39,6 +39,9 @@ protected:
             << "#vertex\nvoid main() { gl_Position = vec4(0.0); }\n#fragment\nout vec4 c;\nvoid main() { c = "
                "nope; }\n";
         std::ofstream(folder / "shaders" / "Test_Half.glsl") << "#vertex\nvoid main() {}\n";
+        std::ofstream(folder / "shaders" / "Test_Blue.glsl")
+            << "#fragment\nin vec2 v_uv;\nout vec4 c;\nvoid main() { c = vec4(0.0, 0.0, v_uv.x + 0.5, 1.0); "
+               "}\n";
         contentFolder = folder;
         RenderTest::SetUp();
     }
@@ -74,6 +77,17 @@ TEST_F(BrokenShaders, AreLoggedWithTheFileAndDrawWithTheDefault) {
     EXPECT_EQ(quad.material().shader, nullptr);
     auto shot = drawFrame();
     EXPECT_TRUE(near(at(*shot, width / 2, height / 2), {255, 0, 0, 255}));
+}
+
+TEST_F(BrokenShaders, APassWithoutAVertexStageGetsThePlainOne) {
+    makeCamera();
+    auto& quad = makeQuad({1, 0, 0, 1}, {0, 0, 0});
+    quad.material().setShaderName("Test/Blue");
+    ASSERT_NE(quad.material().shader, nullptr);
+    EXPECT_TRUE(takeErrors().empty());
+    auto shot = drawFrame();
+    // The centre of the quad: v_uv.x is 0.5 there, so the plain stage placed it and passed its coordinates.
+    EXPECT_TRUE(near(at(*shot, width / 2, height / 2), {0, 0, 255, 255}));
 }
 
 } // namespace
