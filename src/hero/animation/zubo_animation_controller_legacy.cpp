@@ -25,6 +25,7 @@ ENGINE_TYPE(ZuboAnimationControllerLegacy, engine::Component) {
     using L = ZuboAnimationControllerLegacy;
     type.field("skinAnimation", &L::skinAnimation);
     type.field("locked", &L::locked);
+    type.field("animNames", &L::animNames);
     type.field("curAnim", &L::curAnim);
     type.operation("setActivity", &L::setActivity);
     type.operation("setAnim", &L::setAnim);
