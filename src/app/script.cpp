@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/movie/movies.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 
 #include <SDL.h>
@@ -50,6 +51,29 @@ bool parseNumber(const std::string& text, float& out) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+/// "Root/Child/Grandchild": a root object of any loaded scene, then the path below it.
+engine::Object* objectAt(const std::string& path) {
+    auto slash = path.find('/');
+    engine::Object* root = engine::world().findObject(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    return root->find(path.substr(slash + 1));
+}
+
+/// Where the game camera shows the object, as a fraction of the screen from the bottom left; false with a
+/// message when there is nothing a player could tap.
+bool viewportPosition(const std::string& path, glm::vec2& at, std::string& error) {
+    engine::Object* object = objectAt(path);
+    if (!object) return error = "no object " + path, false;
+    if (!object->activeInHierarchy()) return error = path + " is not active", false;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return error = "no camera shows " + path, false;
+    at = glm::vec2(camera->worldToViewport(object->transform().position()));
+    if (at.x < 0 || at.x > 1 || at.y < 0 || at.y > 1)
+        return error = fmt::format("{} is off the screen, at ({:.2f}, {:.2f}) of it", path, at.x, at.y),
+               false;
+    return true;
 }
 
 } // namespace
@@ -105,6 +129,19 @@ private:
         target_.feed(e);
     }
 
+    /// The mouse's press and release on a world object, aimed afresh before each event, as a player's eye
+    /// follows a thing that moves.
+    bool tap(const std::string& path, std::string& error) {
+        for (Uint32 type :
+             {Uint32(SDL_MOUSEMOTION), Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+            glm::vec2 at;
+            if (!viewportPosition(path, at, error)) return false;
+            mouse(type, at.x * float(target_.screenWidth()), at.y * float(target_.screenHeight()));
+            frames(1);
+        }
+        return true;
+    }
+
     bool step(const std::vector<std::string>& w, std::string& error) {
         const std::string& verb = w[0];
         auto need = [&](size_t n) {
@@ -151,6 +188,10 @@ private:
             mouse(SDL_MOUSEBUTTONUP, x, y);
             frames(1);
             return true;
+        }
+        if (verb == "tap") {
+            if (!need(2)) return false;
+            return tap(w[1], error);
         }
         if (verb == "mouse") {
             float x, y;
@@ -305,17 +346,11 @@ void ScriptConditions::addEngineConditions() {
         if (a.size() != 1) return error = "scene NAME", false;
         return engine::world().findScene(a[0]) != nullptr;
     });
-    auto objectAt = [](const std::string& path) -> engine::Object* {
-        auto slash = path.find('/');
-        engine::Object* root = engine::world().findObject(path.substr(0, slash));
-        if (!root || slash == std::string::npos) return root;
-        return root->find(path.substr(slash + 1));
-    };
-    add("object", [objectAt](const std::vector<std::string>& a, std::string& error) {
+    add("object", [](const std::vector<std::string>& a, std::string& error) {
         if (a.size() != 1) return error = "object PATH", false;
         return objectAt(a[0]) != nullptr;
     });
-    add("active", [objectAt](const std::vector<std::string>& a, std::string& error) {
+    add("active", [](const std::vector<std::string>& a, std::string& error) {
         if (a.size() != 1) return error = "active PATH", false;
         engine::Object* o = objectAt(a[0]);
         return o && o->activeInHierarchy();

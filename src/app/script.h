@@ -6,6 +6,9 @@
 //   wait 30 | wait 1.5s            let time pass
 //   press Space | down Right | up Right | hold Right 2s
 //   click 640 360 | mouse down|up|move X Y | drag X1 Y1 X2 Y2 [frames]
+//   tap PATH                        clicks the world object at that path ("Level/Stage1/Lift/Log") where
+//                                   the game camera shows it; fails when it is absent, inactive or off the
+//                                   screen
 //   touch down|move|up ID X Y
 //   pad connect | pad disconnect | pad press a | pad down a | pad up a | pad axis leftx 0.8
 //   until CONDITION... [within 20s]  wait until it holds (fails after the limit, 60 s by default)
