@@ -147,13 +147,14 @@ void LevelCheckpointsScreen::UpdateNavigation() {
 engine::Routine LevelCheckpointsScreen::UpdatePlayButtonNavigation(bool withCheckpoints) {
     co_await engine::seconds(navigationDelay);
     if (withCheckpoints) {
-        // The end of the unbroken run of reached checkpoints from the first.
+        // The end of the unbroken run of reached checkpoints from the first; a page without buttons (a
+        // hidden level) keeps its own link.
         engine::Object* last = nullptr;
         for (const auto& checkpoint : checkpoints) {
             if (checkpoint->lockImage->enabled()) break;
             last = &checkpoint->button->object();
         }
-        play->navigation.down.reset(last);
+        if (last) play->navigation.down.reset(last);
     }
     linkPlayButton();
 }

@@ -67,9 +67,10 @@ void CanvasControl::pauseWith(const char* screen) {
     auto& time = world().time();
     lastTimeScale = time.timeScale;
     time.timeScale = 0;
-    // The paused game stays behind the pause screen, blurred when post-processing can.
+    // The paused game stays behind the pause screen, blurred when post-processing can; without it the
+    // menu's background stands in.
     if (CameraController::instance()) CameraController::BlurEffect(true, 0);
-    if (!QualitySettingsManager::postprocess()) ShowMenuBackground(true);
+    ShowMenuBackground(!QualitySettingsManager::postprocess());
     openScreen(screen);
     QualitySettingsManager::UpdateAntialiasing(QualitySettingsManager::antialiasing());
 }
