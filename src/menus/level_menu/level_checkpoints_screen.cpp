@@ -40,7 +40,12 @@ ENGINE_TYPE(LevelCheckpointsScreen, zubo::LevelScreen) {
     type.field("levelTheme", &LevelCheckpointsScreen::levelTheme);
     type.field("countdownText", &LevelCheckpointsScreen::countdownText);
     type.field("animationDelay", &LevelCheckpointsScreen::animationDelay);
+    type.operation("generateCheckpointButtons", &LevelCheckpointsScreen::generateCheckpointButtons);
+    type.operation("setScrollable", &LevelCheckpointsScreen::setScrollable);
+    type.operation("UpdateNavigation", &LevelCheckpointsScreen::UpdateNavigation);
+    type.operation("UnloadThumbnails", &LevelCheckpointsScreen::UnloadThumbnails);
     type.operation("loadLevelLastCheckpoint", &LevelCheckpointsScreen::loadLevelLastCheckpoint);
+    type.operation("loadLevel", &LevelCheckpointsScreen::loadLevel);
 }
 
 bool LevelCheckpointsScreen::playable() const {

@@ -16,7 +16,10 @@ ENGINE_TYPE(CanvasControl, ScreenControl) {
     type.field("defaultScreen", &CanvasControl::defaultScreen);
     type.field("enabledScreenScroll", &CanvasControl::enabledScreenScroll);
     type.field("lastTimeScale", &CanvasControl::lastTimeScale);
+    type.operation("show", static_cast<void (CanvasControl::*)(CanvasSwitcher*)>(&CanvasControl::show));
+    type.operation("show", static_cast<void (CanvasControl::*)(CanvasSwitcher*, int)>(&CanvasControl::show));
     type.operation("openScreen", &CanvasControl::openScreen);
+    type.staticOperation("ShowMenuBackground", &CanvasControl::ShowMenuBackground);
     type.operation("PauseGame", &CanvasControl::PauseGame);
     type.operation("ShowHint", &CanvasControl::ShowHint);
     type.operation("HideHint", &CanvasControl::HideHint);
