@@ -3,17 +3,21 @@
 
 #include "menus/options/options_fixture.h"
 
+#include "core/catalogue/checkpoint_asset.h"
 #include "core/catalogue/game_asset.h"
 #include "core/catalogue/level_asset.h"
 #include "core/scene/scene_manager.h"
 #include "core/startup/splash_screen_manager.h"
 #include "engine/ui/graphic.h"
 #include "hero/camera/black_cam.h"
+#include "menus/level_menu/button_checkpoint.h"
 #include "menus/level_menu/drum_indicator.h"
 #include "menus/level_menu/level_button.h"
+#include "menus/level_menu/level_checkpoints_screen.h"
 #include "menus/level_menu/level_menu.h"
 #include "menus/level_menu/level_screen.h"
 #include "menus/scroller/drum_scroller.h"
+#include "menus/widgets/circle_image.h"
 #include "menus/widgets/circle_mask_ui.h"
 
 namespace zubo::testing {
@@ -75,6 +79,34 @@ TEST_F(LevelMenuTest, ALevelStartsEvenWhenThePagerMovesOnWhileTheMaskCloses) {
     EXPECT_TRUE(CanvasSwitcher::isScreenActive("LOADING")) << "the menu itself waits out the closing mask";
     EXPECT_EQ(SceneManager::gameType.get(), SceneManager::GameType::STANDARD);
     EXPECT_TRUE(BlackCam::visible());
+}
+
+TEST_F(LevelMenuTest, ReachedCheckpointsOpenAndPlayStartsTheNewest) {
+    LevelAsset& forest = *GameAsset::Instance()->levels.at(0);
+    ASSERT_EQ(forest.checkpoints.size(), 5u);
+    for (size_t reached : {1, 4})
+        SaveManager::AddLevel(forest.guid, forest.checkpoints.at(reached)->guid);
+
+    LevelMenu& menu = openMenu();
+    auto& page = dynamic_cast<LevelCheckpointsScreen&>(*menu.levelScreens.at(1));
+    std::string looks;
+    for (const auto& button : page.checkpoints)
+        looks += button->lockImage->enabled() ? 'L' : button->lastCheckpoint ? 'N' : 'o';
+    EXPECT_EQ(looks, "ooLLN") << "open, locked, and the newest reached";
+    EXPECT_FLOAT_EQ(page.checkpoints.at(2)->image->colour.a, 0.25f);
+
+    waitForReveal();
+    // The way down from play ends where the unbroken run of reached checkpoints does.
+    EXPECT_EQ(page.play->navigation.down.get(), &page.checkpoints.at(1)->button->object());
+    for (const auto& button : page.checkpoints)
+        EXPECT_FLOAT_EQ(button->transform().localScale().x, 1) << "every thumbnail has popped in";
+
+    page.play->onClick.raise();
+    EXPECT_FALSE(page.play->interactable) << "a second press starts nothing";
+    for (int i = 0; i < 40 && !CanvasSwitcher::isScreenActive("LOADING"); ++i)
+        frame();
+    ASSERT_TRUE(CanvasSwitcher::isScreenActive("LOADING"));
+    EXPECT_EQ(SceneManager::respawnCheckpointAsset(), forest.checkpoints.at(4).get());
 }
 
 } // namespace
