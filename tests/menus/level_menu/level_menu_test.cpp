@@ -1,5 +1,5 @@
 // The game's own main menu, opened through the switcher over the game's content: how it comes up, and a
-// level started from one of its pages.
+// level or a challenge started from one of its pages.
 
 #include "menus/options/options_fixture.h"
 
@@ -107,6 +107,22 @@ TEST_F(LevelMenuTest, ReachedCheckpointsOpenAndPlayStartsTheNewest) {
         frame();
     ASSERT_TRUE(CanvasSwitcher::isScreenActive("LOADING"));
     EXPECT_EQ(SceneManager::respawnCheckpointAsset(), forest.checkpoints.at(4).get());
+}
+
+TEST_F(LevelMenuTest, TheChallengeRunsFromTheVeryBeginning) {
+    LevelAsset& forest = *GameAsset::Instance()->levels.at(0);
+    SaveManager::AddLevel(forest.guid, forest.checkpoints.at(3)->guid);
+    LevelMenu& menu = openMenu();
+    waitForReveal();
+    menu.levelScreenScroll->ScrollTo(0, true);
+    frame();
+
+    menu.levelScreens.at(0)->play->onClick.raise();
+    EXPECT_EQ(SceneManager::gameType.get(), SceneManager::GameType::CHALLENGE) << "before the mask closes";
+    for (int i = 0; i < 40 && !CanvasSwitcher::isScreenActive("LOADING"); ++i)
+        frame();
+    ASSERT_TRUE(CanvasSwitcher::isScreenActive("LOADING"));
+    EXPECT_EQ(SceneManager::respawnCheckpointAsset(), forest.checkpoints.at(0).get());
 }
 
 } // namespace
