@@ -35,5 +35,4 @@ std::shared_ptr<engine::FakeHost> makeTestHost(const DriveOptions& o);
 /// Installs the engine's modules into a world, in frame order. Without graphics nothing is drawn.
 void installModules(engine::World& world, const DriveOptions& o, bool graphics);
 
-
 } // namespace app
