@@ -21,6 +21,7 @@ ENGINE_TYPE(SlotPanel, engine::Component) {
     type.field("emptySlotColor", &SlotPanel::emptySlotColor);
     type.field("startedSlotColor", &SlotPanel::startedSlotColor);
     type.field("selectedSlotColor", &SlotPanel::selectedSlotColor);
+    type.operation("setState", &SlotPanel::setState);
     type.operation("selectSlot", &SlotPanel::selectSlot);
     type.operation("deleteSlot", &SlotPanel::deleteSlot);
 }
