@@ -3,6 +3,7 @@
 #include "app/monkey.h"
 #include "app/options.h"
 #include "app/runtime.h"
+#include "app/script_run.h"
 #include "core/screens/canvas_switcher.h"
 #include "engine/base/log.h"
 #include "engine/content/resources.h"

@@ -326,6 +326,11 @@ private:
             frames(1);
             return true;
         }
+        if (verb == "relaunch") {
+            if (!target_.relaunch(error)) return false;
+            held_ = false;
+            return true;
+        }
         if (verb == "log") {
             std::string text;
             for (size_t i = 1; i < w.size(); ++i)

@@ -19,6 +19,8 @@
 //                                   menu would; `until spawned` then waits for Zubo
 //   show SCREEN                     closes every screen and shows the one with that id ("PAUSE",
 //                                   "ENDSCREEN"...) at the end of the frame, to look at it
+//   relaunch                        closes the window as a player would and starts the game again on the
+//                                   same data folder; `until screen MAIN` then waits for the menu
 //   log TEXT
 // Conditions are registered by name (see ScriptConditions); "not" before one inverts it.
 
@@ -59,6 +61,9 @@ public:
         (void)id;
         return error = "no screens here", false;
     }
+    /// Closes the game as its player would and starts it again on the same saves; false with a message
+    /// when it cannot.
+    virtual bool relaunch(std::string& error) { return error = "this game cannot be started again", false; }
 };
 
 /// Named conditions: each takes the words after its name and says whether it holds, or sets `error` when
