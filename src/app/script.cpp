@@ -79,14 +79,14 @@ bool screenPosition(const std::string& path, glm::vec2 screen, glm::vec2& at, st
     if (!object) return error = "no object " + path, false;
     if (!object->activeInHierarchy()) return error = path + " is not active", false;
     glm::vec3 point = object->transform().position();
-    if (auto* rect = object->component<engine::RectTransform>()) {
+    auto* rect = object->component<engine::RectTransform>();
+    if (rect) {
         auto corners = rect->worldCorners();
         point = (corners[0] + corners[2]) * 0.5f;
     }
-    engine::Camera* camera = cameraShowing(*object);
-    if (camera)
+    if (engine::Camera* camera = cameraShowing(*object))
         at = glm::vec2(camera->worldToViewport(point)) * screen;
-    else if (object->component<engine::RectTransform>())
+    else if (rect)
         at = glm::vec2(point);
     else
         return error = "no camera shows " + path, false;
