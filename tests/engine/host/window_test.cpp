@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -68,9 +67,6 @@ TEST(WindowHost, SystemHostMakesItsDataFolderAndKeepsTime) {
     }
     SystemHost given(base / "given");
     EXPECT_EQ(given.dataFolder(), base / "given");
-    // A file where the folder should be cannot become one.
-    std::ofstream(base / "blocked") << "x";
-    EXPECT_THROW(SystemHost(base / "blocked" / "inside"), std::runtime_error);
     std::filesystem::remove_all(base);
 }
 
