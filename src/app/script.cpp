@@ -2,11 +2,16 @@
 
 #include "engine/base/log.h"
 #include "engine/movie/movies.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -14,6 +19,13 @@ namespace app {
 namespace {
 
 constexpr double defaultLimitSeconds = 60;
+
+// How `pad point` steers: it has arrived within this fraction of the screen height, pushes the stick all
+// the way while this many pixels away or more, and never less than this (past the stick's dead zone).
+constexpr double padPointSeconds = 10;
+constexpr float padPointReach = 0.01f;
+constexpr float padPointFullTravelPixels = 200;
+constexpr float padPointLeastTravel = 0.3f;
 
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> out;
@@ -50,6 +62,46 @@ bool parseNumber(const std::string& text, float& out) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+/// "Root/Child/Grandchild": a root object of any loaded scene, then the path below it.
+engine::Object* objectAt(const std::string& path) {
+    auto slash = path.find('/');
+    engine::Object* root = engine::world().findObject(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    return root->find(path.substr(slash + 1));
+}
+
+/// The camera that shows the object: the one of its canvas for a piece of a camera-mode canvas, none for
+/// one of an overlay canvas (whose world units are screen pixels), else the game camera.
+engine::Camera* cameraShowing(const engine::Object& object) {
+    if (!object.component<engine::RectTransform>()) return engine::Camera::main();
+    engine::Canvas* canvas = engine::Canvas::of(object);
+    return canvas ? canvas->rootCanvas().eventCamera() : nullptr;
+}
+
+/// Where a player would put the pointer to touch the object, in pixels from the bottom left of a screen of
+/// that size: the middle of a piece of the interface, else the object's position. False with a message
+/// when there is nothing a player could tap.
+bool screenPosition(const std::string& path, glm::vec2 screen, glm::vec2& at, std::string& error) {
+    engine::Object* object = objectAt(path);
+    if (!object) return error = "no object " + path, false;
+    if (!object->activeInHierarchy()) return error = path + " is not active", false;
+    glm::vec3 point = object->transform().position();
+    if (auto* rect = object->component<engine::RectTransform>()) {
+        auto corners = rect->worldCorners();
+        point = (corners[0] + corners[2]) * 0.5f;
+    }
+    engine::Camera* camera = cameraShowing(*object);
+    if (camera)
+        at = glm::vec2(camera->worldToViewport(point)) * screen;
+    else if (object->component<engine::RectTransform>())
+        at = glm::vec2(point);
+    else
+        return error = "no camera shows " + path, false;
+    if (at.x < 0 || at.x > screen.x || at.y < 0 || at.y > screen.y)
+        return error = fmt::format("{} is off the screen, at ({:.0f}, {:.0f})", path, at.x, at.y), false;
+    return true;
 }
 
 } // namespace
@@ -105,6 +157,87 @@ private:
         target_.feed(e);
     }
 
+    /// Where a world object is shown, or the middle of a piece of the interface, in screen pixels from the
+    /// bottom left.
+    bool aim(const std::string& path, glm::vec2& at, std::string& error) const {
+        return screenPosition(path, glm::vec2(target_.screenWidth(), target_.screenHeight()), at, error);
+    }
+
+    /// The mouse's press and release on an object, aimed afresh before each event, as a player's eye follows
+    /// a thing that moves.
+    bool tap(const std::string& path, std::string& error) {
+        for (Uint32 type :
+             {Uint32(SDL_MOUSEMOTION), Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+            glm::vec2 at;
+            if (!aim(path, at, error)) return false;
+            mouse(type, at.x, at.y);
+            frames(1);
+        }
+        return true;
+    }
+
+    void finger(Uint32 type, SDL_FingerID id, glm::vec2 at) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        // Fingers travel normalised, top-left origin, as SDL gives them.
+        e.tfinger.x = at.x / float(target_.screenWidth());
+        e.tfinger.y = float(flipY(at.y)) / float(target_.screenHeight());
+        e.tfinger.touchId = 1;
+        target_.feed(e);
+        frames(1);
+    }
+
+    /// A finger's press and release on a world object, each aimed afresh.
+    bool fingerTap(SDL_FingerID id, const std::string& path, std::string& error) {
+        for (Uint32 type : {Uint32(SDL_FINGERDOWN), Uint32(SDL_FINGERUP)}) {
+            glm::vec2 at;
+            if (!aim(path, at, error)) return false;
+            finger(type, id, at);
+        }
+        return true;
+    }
+
+    /// Pushes the right stick toward the object, harder the further the pointer is, until the pointer
+    /// rests on it; the stick is let go either way.
+    bool padPoint(const std::string& path, std::string& error) {
+        const long limit = long(padPointSeconds * target_.fps());
+        bool arrived = false;
+        for (long i = 0; i <= limit && !arrived; ++i) {
+            std::optional<glm::vec2> pointer = target_.padPointer();
+            if (!pointer) {
+                error = "the gamepad's pointer does not show";
+                break;
+            }
+            glm::vec2 at;
+            if (!aim(path, at, error)) break;
+            glm::vec2 push = stickToward(at - *pointer);
+            arrived = push == glm::vec2(0);
+            target_.padAxis("rightx", push.x);
+            target_.padAxis("righty", -push.y); // the stick's y is positive down
+            frames(1);
+        }
+        target_.padAxis("rightx", 0);
+        target_.padAxis("righty", 0);
+        frames(1);
+        if (!arrived && error.empty()) error = "the gamepad's pointer has not reached " + path;
+        return arrived;
+    }
+
+    /// Stick travel along each axis for a pointer `offset` pixels short of its goal: none once within
+    /// reach, past the dead zone but gently when near, so that it slows down rather than overshoots.
+    glm::vec2 stickToward(glm::vec2 offset) const {
+        const float reach = padPointReach * float(target_.screenHeight());
+        glm::vec2 push(0);
+        for (int axis = 0; axis < 2; ++axis) {
+            float d = offset[axis];
+            if (std::abs(d) <= reach) continue;
+            float travel = std::clamp(std::abs(d) / padPointFullTravelPixels, padPointLeastTravel, 1.0f);
+            push[axis] = std::copysign(travel, d);
+        }
+        return push;
+    }
+
     bool step(const std::vector<std::string>& w, std::string& error) {
         const std::string& verb = w[0];
         auto need = [&](size_t n) {
@@ -152,6 +285,10 @@ private:
             frames(1);
             return true;
         }
+        if (verb == "tap") {
+            if (!need(2)) return false;
+            return tap(w[1], error);
+        }
         if (verb == "mouse") {
             float x, y;
             if (!need(4) || !parseNumber(w[2], x) || !parseNumber(w[3], y))
@@ -188,17 +325,17 @@ private:
         }
         if (verb == "touch") {
             float id, x, y;
+            if (w.size() >= 2 && w[1] == "tap") {
+                if (!need(4) || !parseNumber(w[2], id))
+                    return error.empty() ? (error = "touch tap ID PATH", false) : false;
+                return fingerTap(SDL_FingerID(id), w[3], error);
+            }
             if (!need(5) || !parseNumber(w[2], id) || !parseNumber(w[3], x) || !parseNumber(w[4], y))
                 return error.empty() ? (error = "touch down|move|up ID X Y", false) : false;
-            SDL_Event e{};
-            e.type = w[1] == "down" ? SDL_FINGERDOWN : w[1] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION;
-            e.tfinger.fingerId = SDL_FingerID(id);
-            // Fingers travel normalised, top-left origin, as SDL gives them.
-            e.tfinger.x = x / float(target_.screenWidth());
-            e.tfinger.y = float(flipY(y)) / float(target_.screenHeight());
-            e.tfinger.touchId = 1;
-            target_.feed(e);
-            frames(1);
+            finger(w[1] == "down" ? SDL_FINGERDOWN
+                   : w[1] == "up" ? SDL_FINGERUP
+                                  : SDL_FINGERMOTION,
+                   SDL_FingerID(id), {x, y});
             return true;
         }
         if (verb == "pad") {
@@ -207,6 +344,10 @@ private:
                 target_.padConnect(w[1] == "connect");
                 frames(2);
                 return true;
+            }
+            if (w[1] == "point") {
+                if (!need(3)) return false;
+                return padPoint(w[2], error);
             }
             if (w[1] == "axis") {
                 float v;
@@ -265,6 +406,11 @@ private:
             frames(1);
             return true;
         }
+        if (verb == "relaunch") {
+            if (!target_.relaunch(error)) return false;
+            held_ = false;
+            return true;
+        }
         if (verb == "log") {
             std::string text;
             for (size_t i = 1; i < w.size(); ++i)
@@ -300,20 +446,24 @@ void ScriptConditions::addEngineConditions() {
         if (a.size() != 1) return error = "scene NAME", false;
         return engine::world().findScene(a[0]) != nullptr;
     });
-    auto objectAt = [](const std::string& path) -> engine::Object* {
-        auto slash = path.find('/');
-        engine::Object* root = engine::world().findObject(path.substr(0, slash));
-        if (!root || slash == std::string::npos) return root;
-        return root->find(path.substr(slash + 1));
-    };
-    add("object", [objectAt](const std::vector<std::string>& a, std::string& error) {
+    add("object", [](const std::vector<std::string>& a, std::string& error) {
         if (a.size() != 1) return error = "object PATH", false;
         return objectAt(a[0]) != nullptr;
     });
-    add("active", [objectAt](const std::vector<std::string>& a, std::string& error) {
+    add("active", [](const std::vector<std::string>& a, std::string& error) {
         if (a.size() != 1) return error = "active PATH", false;
         engine::Object* o = objectAt(a[0]);
         return o && o->activeInHierarchy();
+    });
+    add("text", [](const std::vector<std::string>& a, std::string& error) {
+        if (a.size() < 2) return error = "text PATH WORDS...", false;
+        engine::Object* o = objectAt(a[0]);
+        auto* label = o ? o->component<engine::Text>() : nullptr;
+        if (!label || !o->activeInHierarchy()) return false;
+        std::string shown;
+        for (size_t i = 1; i < a.size(); ++i)
+            shown += (i > 1 ? " " : "") + a[i];
+        return label->text() == shown;
     });
     add("movie", [](const std::vector<std::string>& a, std::string& error) {
         if (!a.empty()) return error = "movie takes no words", false;

@@ -6,8 +6,17 @@
 //   wait 30 | wait 1.5s            let time pass
 //   press Space | down Right | up Right | hold Right 2s
 //   click 640 360 | mouse down|up|move X Y | drag X1 Y1 X2 Y2 [frames]
+//   tap PATH                        clicks the object at that path where it is shown: a world object
+//                                   ("Level/Stage1/Lift/Log") at its position through the game camera, a
+//                                   piece of the interface in its middle; fails when it is absent, inactive
+//                                   or off the screen
 //   touch down|move|up ID X Y
+//   touch tap ID PATH               that finger's press and release on a world object, aimed as `tap` aims
 //   pad connect | pad disconnect | pad press a | pad down a | pad up a | pad axis leftx 0.8
+//                                   (a stick's y is SDL's: positive is down)
+//   pad point PATH                  pushes the right stick until the gamepad's on-screen pointer rests on
+//                                   the world object, then lets go; fails when the pointer does not show
+//                                   or has not arrived within 10 s
 //   until CONDITION... [within 20s]  wait until it holds (fails after the limit, 60 s by default)
 //   expect CONDITION...             fail unless it holds now
 //   shot FILE.png                   a picture of the screen
@@ -15,6 +24,8 @@
 //                                   menu would; `until spawned` then waits for Zubo
 //   show SCREEN                     closes every screen and shows the one with that id ("PAUSE",
 //                                   "ENDSCREEN"...) at the end of the frame, to look at it
+//   relaunch                        closes the window as a player would and starts the game again on the
+//                                   same data folder; `until screen MAIN` then waits for the menu
 //   log TEXT
 // Conditions are registered by name (see ScriptConditions); "not" before one inverts it.
 
@@ -45,6 +56,8 @@ public:
     virtual void padConnect(bool connected) = 0;
     virtual void padButton(const std::string& button, bool down) = 0;
     virtual void padAxis(const std::string& axis, float value) = 0;
+    /// Where the gamepad's on-screen pointer is, in screen pixels from the bottom left, while it shows.
+    virtual std::optional<glm::vec2> padPointer() const { return std::nullopt; }
     /// Asks for the level of that scene at that checkpoint; false with a message when there is none.
     virtual bool startLevel(const std::string& scene, int checkpoint, std::string& error) {
         (void)scene, (void)checkpoint;
@@ -55,6 +68,9 @@ public:
         (void)id;
         return error = "no screens here", false;
     }
+    /// Closes the game as its player would and starts it again on the same saves; false with a message
+    /// when it cannot.
+    virtual bool relaunch(std::string& error) { return error = "this game cannot be started again", false; }
 };
 
 /// Named conditions: each takes the words after its name and says whether it holds, or sets `error` when
@@ -63,7 +79,8 @@ class ScriptConditions {
 public:
     using Test = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
     void add(std::string name, Test test) { tests_[std::move(name)] = std::move(test); }
-    /// The engine's own: `scene NAME`, `object PATH`, `active PATH`, `movie` (one plays), `errors N`.
+    /// The engine's own: `scene NAME`, `object PATH`, `active PATH`, `text PATH WORDS...` (its label shows
+    /// them, as one space apart), `movie` (one plays), `errors N`.
     void addEngineConditions();
     bool evaluate(const std::vector<std::string>& words, std::string& error) const;
 
@@ -93,6 +110,8 @@ struct PlayableLevel {
 };
 /// Where Zubo is, when a hero is registered.
 std::optional<glm::vec2> heroPosition();
+/// Where the gamepad's on-screen pointer is, in screen pixels from the bottom left, while it shows.
+std::optional<glm::vec2> padPointerPosition();
 /// The catalogue's levels that can be played, in order of play.
 std::vector<PlayableLevel> playableLevels();
 

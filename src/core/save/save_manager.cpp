@@ -52,6 +52,8 @@ template <class T> T parseRecord(const std::string& text) {
 
 /// Numbers the game never writes are brought back into range, so the rest of the record stays usable.
 void clampSettings(SaveSettingsData& s) {
+    s.musicVolume = std::clamp(s.musicVolume, 0.0f, 1.0f);
+    s.soundVolume = std::clamp(s.soundVolume, 0.0f, 1.0f);
     s.reflections = std::clamp(s.reflections, 0, 3);
     s.antialiasing = std::clamp(s.antialiasing, 0, 3);
     s.graphics = GraphicsSettings(

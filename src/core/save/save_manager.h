@@ -63,6 +63,9 @@ public:
     static void DeleteSlot(int slot);
     static void DeleteAll();
     static AutoSave& CreateAutoSave();
+    /// Hooks for a save kept online; this game keeps its saves on the device only, so they do nothing.
+    static void SaveToParse() {}
+    static void UpdateSlotsInternal(const std::string& /*text*/) {}
 
     // Per-slot settings; writing stores without saving.
     static const std::string& selectedSkin();

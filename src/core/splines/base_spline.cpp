@@ -79,14 +79,21 @@ float Iterator::rangeLength() const {
 
 void Iterator::Iterate(float distance) {
     if (!std::isfinite(distance)) return;
-    Mode mode = m_spline->WrapMode();
-    if ((mode == Mode::Repeat || mode == Mode::Loop) && rangeLength() <= 0) return;
     if (m_reverse) distance = -distance;
     bool forward = (distance >= 0) != m_back;
+    float a = std::fabs(distance);
+    Mode mode = m_spline->WrapMode();
+    if (mode == Mode::Repeat || mode == Mode::Loop) {
+        float range = rangeLength();
+        if (range <= 0) return;
+        // Whole turns end where they began. Walked one segment at a time, a distance far above the range
+        // would never finish: subtracting a segment's length no longer changes it.
+        if (a > range) a = std::fmod(a, range);
+    }
     if (forward)
-        iterateForward(std::fabs(distance));
+        iterateForward(a);
     else
-        iterateBackward(std::fabs(distance));
+        iterateBackward(a);
 }
 
 void Iterator::iterateForward(float a) {

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,10 @@ std::shared_ptr<engine::RenderTexture> CaptureScreen(glm::vec2 size, engine::Obj
 
 std::shared_ptr<engine::RenderTexture> CaptureScreen(glm::vec2 size, glm::vec2 offset, engine::Object& root,
                                                      float distance, float pixelsPerUnit) {
+    // The width is the aspect times the height: a view of no height has none, and no camera can frame it.
+    if (!(size.y > 0) || !(size.x > 0) || !(pixelsPerUnit >= 1) ||
+        !std::isfinite(size.x / size.y * pixelsPerUnit))
+        throw std::invalid_argument("CaptureScreen needs a view with a positive size and at least one pixel");
     engine::World& world = root.world();
     IsolatedTree isolated(root);
 

@@ -19,6 +19,7 @@ inline constexpr int EMPTY_LAYER = 31;
 /// `size` in world units (the camera's view), seen from `distance` in front of the root along its forward
 /// axis and shifted by `offset`; the texture is `pixelsPerUnit` high and as wide as the size's aspect. The
 /// background is clear grey (0.5, 0.5, 0.5, 0). The tree's layers and activity are put back afterwards.
+/// Throws std::invalid_argument for a size that is not positive or less than one pixel a unit.
 std::shared_ptr<engine::RenderTexture> CaptureScreen(glm::vec2 size, engine::Object& root, float distance,
                                                      float pixelsPerUnit);
 std::shared_ptr<engine::RenderTexture> CaptureScreen(glm::vec2 size, glm::vec2 offset, engine::Object& root,

@@ -146,7 +146,8 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-/// Plays one clip with speed, cross-fade and a queue. Clips are named by their resource name.
+/// Plays one clip with speed, cross-fade and a queue. Clips are named by their resource name. Playing or
+/// fading to a clip drops whatever was queued.
 class ClipPlayer : public Component {
 public:
     std::vector<Ref<AnimationClip>> clips;
@@ -157,6 +158,12 @@ public:
     void crossFade(const std::string& clip, float seconds);
     /// Plays after the current clip ends (at once when nothing plays).
     void playQueued(const std::string& clip);
+    /// Fades over `seconds` to the clip once the current and every clip queued before it have ended.
+    void crossFadeQueued(const std::string& clip, float seconds);
+    /// The clip's own speed, a factor on `speed` (1 until set).
+    void setClipSpeed(const std::string& clip, float clipSpeed);
+    /// The clip playing, or fading in; none when stopped.
+    const AnimationClip* currentClip() const;
     /// Holds the pose it has reached.
     void stop();
     bool isPlaying() const;

@@ -16,6 +16,8 @@ ENGINE_TYPE(ClipPlayer, engine::Component) {
     type.operation("play", &ClipPlayer::play);
     type.operation("crossFade", &ClipPlayer::crossFade);
     type.operation("playQueued", &ClipPlayer::playQueued);
+    type.operation("crossFadeQueued", &ClipPlayer::crossFadeQueued);
+    type.operation("setClipSpeed", &ClipPlayer::setClipSpeed);
     type.operation("stop", &ClipPlayer::stop);
 }
 
@@ -29,7 +31,12 @@ struct ClipPlayer::Impl {
     bool playing = false;
     bool fading = false;
     float fadeSeconds = 0, fadeElapsed = 0;
-    std::deque<Ref<AnimationClip>> queue;
+    struct Queued {
+        Ref<AnimationClip> clip;
+        float fadeSeconds = 0;
+    };
+    std::deque<Queued> queue;
+    std::map<const AnimationClip*, float> clipSpeeds;
     std::map<const AnimationClip*, std::unique_ptr<ClipBinding>> bindings;
     Pose pose;
 
@@ -51,9 +58,15 @@ struct ClipPlayer::Impl {
         playing = true;
     }
 
+    float clipSpeed(const AnimationClip* clip) const {
+        auto it = clipSpeeds.find(clip);
+        return it != clipSpeeds.end() ? it->second : 1.0f;
+    }
+
     void advance(Run& run, float seconds, Object& target) {
         AnimationClip* clip = run.clip.get();
         if (!clip) return;
+        seconds *= clipSpeed(clip);
         float from = run.time;
         run.time = std::max(0.0f, run.time + seconds);
         bool includeFrom = run.fresh;
@@ -86,22 +99,38 @@ AnimationClip* clipNamed(const std::vector<Ref<AnimationClip>>& clips, const std
 void ClipPlayer::play(const std::string& name) {
     AnimationClip* clip = clipNamed(clips, name);
     if (!clip) return log::warning("{}: no clip \"{}\" to play", describe(), name);
+    impl_->queue.clear();
     impl_->start(*clip, 0);
 }
 
 void ClipPlayer::crossFade(const std::string& name, float seconds) {
     AnimationClip* clip = clipNamed(clips, name);
     if (!clip) return log::warning("{}: no clip \"{}\" to fade to", describe(), name);
+    impl_->queue.clear();
     impl_->start(*clip, seconds);
 }
 
 void ClipPlayer::playQueued(const std::string& name) {
+    crossFadeQueued(name, 0);
+}
+
+void ClipPlayer::crossFadeQueued(const std::string& name, float seconds) {
     AnimationClip* clip = clipNamed(clips, name);
     if (!clip) return log::warning("{}: no clip \"{}\" to queue", describe(), name);
     if (!isPlaying())
         impl_->start(*clip, 0);
     else
-        impl_->queue.emplace_back(clip);
+        impl_->queue.push_back({Ref<AnimationClip>(clip), seconds});
+}
+
+void ClipPlayer::setClipSpeed(const std::string& name, float clipSpeed) {
+    AnimationClip* clip = clipNamed(clips, name);
+    if (!clip) return log::warning("{}: no clip \"{}\" to set the speed of", describe(), name);
+    impl_->clipSpeeds[clip] = clipSpeed;
+}
+
+const AnimationClip* ClipPlayer::currentClip() const {
+    return impl_->playing ? impl_->current.clip.get() : nullptr;
 }
 
 void ClipPlayer::stop() {
@@ -134,9 +163,9 @@ void ClipPlayer::update(float deltaTime) {
     }
     p.advance(p.current, seconds, object());
     if (p.finished() && !p.queue.empty()) {
-        Ref<AnimationClip> next = p.queue.front();
+        Impl::Queued next = p.queue.front();
         p.queue.pop_front();
-        if (next) p.start(*next, 0);
+        if (next.clip) p.start(*next.clip, next.fadeSeconds);
     }
     p.pose.clear();
     float weight = p.fading && p.fadeSeconds > 0 ? mathf::clamp01(p.fadeElapsed / p.fadeSeconds) : 1;

@@ -7,6 +7,7 @@
 #include "hero/controller/zbo_character_controller.h"
 #include "hero/rendering/cutout_skeleton.h"
 #include "level/sound/audio_play_random.h"
+#include "puzzles/cutscenes/cutscene.h"
 
 #include <cmath>
 
@@ -202,7 +203,8 @@ void ZBOAnimationController::writeJump() {
 void ZBOAnimationController::updateIdle(float dt) {
     animator->setFloat("blendTreeIdle", 0);
     const bool still = characterVelocityX == 0 && characterVelocityY == 0;
-    if (!grounded || cinematic || !still) {
+    // A cutscene poses him itself: a pose asked for meanwhile is dropped.
+    if (!grounded || cinematic || !still || Cutscene::inCutscene()) {
         standStillElapsed = 0;
         resetIdle();
     } else {

@@ -1,5 +1,7 @@
 #include "hero/input/gamepad_pointer.h"
 
+#include "core/save/save_manager.h"
+#include "core/screens/canvas_switcher.h"
 #include "engine/base/global.h"
 #include "engine/base/mathf.h"
 #include "engine/input/input.h"
@@ -12,8 +14,6 @@ namespace zubo {
 
 namespace {
 engine::Global<int64_t> movedInFrame{-1};
-/// The pointer speed of a new save slot.
-constexpr float defaultCursorSensitivity = 20;
 } // namespace
 
 bool GamepadPointer::claimFrame() {
@@ -28,7 +28,11 @@ glm::vec2 GamepadPointer::screenSize() {
 }
 
 float GamepadPointer::speed() {
-    return defaultCursorSensitivity;
+    return SaveManager::data().settings.cursorSensitivity;
+}
+
+void GamepadPointer::showWithGame() {
+    PlayerCursor::active = CanvasSwitcher::isGame();
 }
 
 void GamepadPointer::centre() {

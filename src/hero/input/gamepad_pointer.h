@@ -17,7 +17,9 @@ public:
     /// Eases the opacity toward `target` at `rate` per second of real time.
     static void fade(float target, float rate);
     static glm::vec2 screenSize();
-    /// Pixels per frame at full stick travel.
+    /// The pointer shows exactly while the game screen does.
+    static void showWithGame();
+    /// Pixels per frame at full stick travel: the current save slot's cursor sensitivity.
     static float speed();
 };
 

@@ -1,5 +1,6 @@
 #include "hero/input/zbo_gamepad_input.h"
 
+#include "core/screens/canvas_switcher.h"
 #include "engine/input/input.h"
 #include "hero/input/gamepad_pointer.h"
 #include "hero/input/player_cursor.h"
@@ -30,6 +31,8 @@ void ZBOGamePadInput::frame() {
     moveByAxis(input.axis(PlayerInput::MoveHorizontal));
     jumpByAction();
     if (!GamepadPointer::claimFrame()) return;
+    // It shows with the game screen, but leaving that screen does not hide it here.
+    if (CanvasSwitcher::isGame()) PlayerCursor::active = true;
 
     glm::vec2 d = input.axis2D(PlayerInput::CursorHorizontal, PlayerInput::CursorVertical);
     bool click = input.held(PlayerInput::CursorClick);

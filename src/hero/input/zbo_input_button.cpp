@@ -23,6 +23,7 @@ void ZBOInputButton::pointerDown(const engine::PointerPtr& e) {
     Selectable::pointerDown(e);
     // A hidden control takes no presses.
     if (!interactableNow()) return;
+    pressTaken_ = true;
     ++holdingInputs.get();
     _holdingInput = true;
     if (auto press = onPress) press(e);
@@ -30,6 +31,9 @@ void ZBOInputButton::pointerDown(const engine::PointerPtr& e) {
 
 void ZBOInputButton::pointerUp(const engine::PointerPtr& e) {
     Selectable::pointerUp(e);
+    // The release of a press the hidden control ignored is ignored with it.
+    if (!pressTaken_) return;
+    pressTaken_ = false;
     --holdingInputs.get();
     _holdingInput = false;
     if (auto release = onRelease) release(e);
@@ -64,6 +68,7 @@ void ZBOInputButton::frame() {
     if (input.touchCount() == 0 && !input.mouseHeld(0)) {
         holdingInputs = 0;
         _holdingInput = false;
+        pressTaken_ = false;
     }
     fadeTutorialHighlight();
 }

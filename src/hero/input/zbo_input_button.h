@@ -36,6 +36,8 @@ public:
 private:
     /// The inverse graphic shows while a tutorial points at an interactable button.
     void fadeTutorialHighlight();
+    /// The press now down on this button was taken, so its release counts too.
+    bool pressTaken_ = false;
 };
 
 } // namespace zubo

@@ -32,6 +32,7 @@ void ZBOTouchWithGamepadInput::frame() {
         jumpByAction();
     }
     if (!GamepadPointer::claimFrame()) return;
+    GamepadPointer::showWithGame();
 
     glm::vec2 d = input.axis2D(PlayerInput::CursorHorizontal, PlayerInput::CursorVertical);
     bool click = input.held(PlayerInput::CursorClick);

@@ -165,12 +165,15 @@ TEST_F(SaveFormatTest, AnUnreadableGlobalTextGivesTheDefaultsWrittenBackAtOnce) 
 TEST_F(SaveFormatTest, NumbersOutOfRangeAreBroughtIntoRange) {
     start();
     SaveUtility::SetString("save_data_global", R"({"currentSlot": 7, "somethingElse": true})");
-    SaveUtility::SetString(
-        "save_data_2", R"({"ID": 2, "settings": {"reflections": 9, "antialiasing": -4, "graphics": 12}})");
+    SaveUtility::SetString("save_data_2",
+                           R"({"ID": 2, "settings": {"reflections": 9, "antialiasing": -4, "graphics": 12,
+            "musicVolume": 5, "soundVolume": -1}})");
     EXPECT_EQ(SaveManager::CurrentUser(), 2);
     EXPECT_EQ(SaveManager::reflections(), 3);
     EXPECT_EQ(SaveManager::antialiasing(), 0);
     EXPECT_EQ(SaveManager::GraphicsDetail(), GraphicsSettings::CUSTOM);
+    EXPECT_EQ(SaveManager::musicVolume(), 1.0f);
+    EXPECT_EQ(SaveManager::soundVolume(), 0.0f);
     EXPECT_THAT(SaveUtility::GetString("save_data_global").value_or(""), HasSubstr(R"("currentSlot":2,)"));
     EXPECT_TRUE(warnings.empty());
 }

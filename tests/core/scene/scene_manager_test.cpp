@@ -143,6 +143,16 @@ TEST_F(SceneRootTest, AFailedLevelLoadGoesBackToTheMainMenu) {
     frames(3);
     EXPECT_EQ(stack(), std::vector<std::string>{"MAIN"});
     errors.clear();
+
+    // A level whose scene is named but cannot be read.
+    zubo::LevelAsset* missing = level("Levels/Nowhere");
+    missing->levelSceneName = "no_such_scene";
+    switcher().loadLevel(missing, nullptr);
+    frames(3);
+    EXPECT_EQ(stack(), std::vector<std::string>{"MAIN"});
+    EXPECT_FALSE(SceneManager::OnAddSceneHandler.get());
+    EXPECT_FALSE(errors.empty());
+    errors.clear();
 }
 
 } // namespace

@@ -156,6 +156,20 @@ TEST(SplineIteratorTest, WalksThatCouldNeverArriveDoNothing) {
     EXPECT_EQ(stuck.GetOffsetPercent(), 0);
 }
 
+TEST(SplineIteratorTest, AWalkOfManyTurnsRoundARepeatingPathEndsWhereItsRemainderLeads) {
+    auto s = ruler(Mode::Loop);
+    auto it = s->GetIterator();
+    it.SetOffset(3);
+    it.Iterate(25); // two turns and 5
+    EXPECT_FLOAT_EQ(it.GetOffset(), 8);
+    it.Iterate(-47); // four turns and 7 back
+    EXPECT_FLOAT_EQ(it.GetOffset(), 1);
+    // So far above the length that taking a segment off no longer changes the distance.
+    it.Iterate(1e12f);
+    EXPECT_GE(it.GetOffset(), 0);
+    EXPECT_LE(it.GetOffset(), 10);
+}
+
 TEST(SplineIteratorTest, WithATransformPositionsAreWorldPositionsAndTangentsTurnByTheLocalRotation) {
     engine::World world;
     world.loadSceneFromText("level", R"({"objects": [

@@ -33,5 +33,21 @@ TEST_F(RenderTextureUtilsTest, DrawsOneTreeAloneOnGreyAndPutsItsLayersAndActivit
     EXPECT_EQ(world->findObject("Render Camera"), nullptr);
 }
 
+TEST_F(RenderTextureUtilsTest, AViewWithoutHeightOrPixelsIsRefusedAndTheTreeLeftAlone) {
+    Object& root = makeQuad({1, 0, 0, 1}, {10, 0, 0}).object();
+    root.setLayer(3);
+    const struct {
+        glm::vec2 size;
+        float pixelsPerUnit;
+    } refused[] = {{{2, 0}, 64}, {{0, 0}, 64}, {{-2, 1}, 64}, {{2, 1}, 0}, {{1e30f, 1e-30f}, 64}};
+    for (auto& c : refused) {
+        EXPECT_THROW(zubo::RenderTextureUtils::CaptureScreen(c.size, root, 10, c.pixelsPerUnit),
+                     std::invalid_argument)
+            << c.size.x << " x " << c.size.y;
+        EXPECT_EQ(root.layer(), 3);
+    }
+    EXPECT_EQ(world->findObject("Render Camera"), nullptr);
+}
+
 } // namespace
 } // namespace engine::testing

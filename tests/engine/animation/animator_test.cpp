@@ -1,8 +1,12 @@
 #include "engine/animation/animator.h"
+#include "engine/content/resources.h"
 #include "engine/scene/world.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,6 +262,62 @@ TEST(ClipPlayerTest, PlaysItsFirstClipOnWakeToItsEnd) {
     world.runFrames(16);
     EXPECT_EQ(gauge.level, 1.0f);
     EXPECT_FALSE(player.isPlaying());
+}
+
+/// A content folder of two clips, "Up" and "Down", each driving the gauge across one second.
+class ClipFolder {
+public:
+    ClipFolder() {
+        std::filesystem::create_directories(path / "Resources" / "Clips");
+        write("Up", "[[0, 0], [1, 1]]");
+        write("Down", "[[0, 1], [1, 0]]");
+    }
+    ~ClipFolder() { std::filesystem::remove_all(path); }
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("zubotale-clips-" + std::to_string(::getpid()));
+
+private:
+    void write(const char* name, const char* curve) {
+        std::ofstream(path / "Resources" / "Clips" / (std::string(name) + ".json"))
+            << R"({"type": "AnimationClip", "length": 1, "curves": [{"target": "Gauge.level", "curve": )"
+            << curve << "}]}";
+    }
+};
+
+TEST(ClipPlayerTest, EachClipKeepsItsOwnSpeedAndAQueuedFadeStartsWhenTheClipsBeforeItEnd) {
+    ClipFolder folder;
+    World world({std::make_shared<Resources>(folder.path), nullptr});
+    installAnimation(world);
+    Object& o = world.create("Flag");
+    auto& gauge = o.add<Gauge>();
+    auto& player = o.add<ClipPlayer>();
+    player.playOnWake = false;
+    player.clips = {world.resources().load<AnimationClip>("Clips/Up"),
+                    world.resources().load<AnimationClip>("Clips/Down")};
+
+    player.setClipSpeed("Up", 2);
+    player.play("Up");
+    player.crossFadeQueued("Down", 0.2f);
+    world.runFrames(15);
+    EXPECT_NEAR(gauge.level, 0.5f, 0.05f) << "a quarter second at twice the speed";
+    ASSERT_TRUE(player.currentClip());
+    EXPECT_EQ(player.currentClip()->name(), "Up");
+    world.runFrames(18);
+    ASSERT_TRUE(player.currentClip());
+    EXPECT_EQ(player.currentClip()->name(), "Down");
+    EXPECT_GT(gauge.level, 0.85f) << "fading in from where the first one stopped";
+    world.runFrames(70);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_NEAR(gauge.level, 0, 1e-3f);
+
+    // Playing another clip, faded or not, drops what was queued.
+    player.play("Up");
+    player.playQueued("Down");
+    player.crossFade("Up", 0.1f);
+    world.runFrames(40);
+    EXPECT_EQ(player.currentClip()->name(), "Up");
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_NEAR(gauge.level, 1, 1e-3f);
 }
 
 } // namespace

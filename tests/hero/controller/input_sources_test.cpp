@@ -118,9 +118,15 @@ TEST_F(InputSourcesTest, AButtonThatIsNotInteractableTakesNoPress) {
     jump.interactable = false;
     int presses = 0;
     jump.onPress = [&](const PointerPtr&) { ++presses; };
+    int releases = 0;
+    jump.onRelease = [&](const PointerPtr&) { ++releases; };
     jump.pointerDown(std::make_shared<PointerEvent>());
     EXPECT_EQ(presses, 0);
     EXPECT_FALSE(jump.holdingInput());
+    // Nor its release, which would count a button too few as held.
+    jump.pointerUp(std::make_shared<PointerEvent>());
+    EXPECT_EQ(releases, 0);
+    EXPECT_EQ(zubo::ZBOInputButton::holdingInputs.get(), 0);
 }
 
 TEST_F(InputSourcesTest, StoppingOrTurningCinematicEndsThePush) {

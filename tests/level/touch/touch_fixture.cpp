@@ -1,8 +1,10 @@
 #include "level/touch/touch_fixture.h"
 
+#include "core/screens/canvas_switcher.h"
 #include "engine/animation/animator.h"
 #include "hero/input/gamepad_pointer.h"
 #include "hero/input/zbo_touch_with_gamepad_input.h"
+#include "hero/input/zubo_touch_ui.h"
 
 #include <glm/geometric.hpp>
 
@@ -120,6 +122,11 @@ void TouchObjectsTest::pointerAt(Pointer kind, glm::vec2 screen, bool down, Uint
 
 void TouchObjectsTest::plugPad() {
     if (pad_) return;
+    // The pointer shows only over the game screen. Its touch buttons, large on this small screen, would
+    // catch the pointer before the objects under them.
+    CanvasSwitcher::instance()->showScreenNow("GAME", false);
+    for (ZuboTouchUI* buttons : world->findAll<ZuboTouchUI>())
+        buttons->object().setActive(false);
     pad_ = std::make_unique<VirtualPad>();
     ASSERT_TRUE(pad_->ok()) << SDL_GetError();
     // The hero picks the touch-with-gamepad source late in a frame, and it shows the pointer.

@@ -62,13 +62,18 @@ protected:
     void tap(Pointer kind, glm::vec2 world);
     void key(SDL_Scancode code, bool pressed);
 
+    /// Plugs the virtual pad in and waits for the hero's source to show the pointer.
+    void plugPad();
+    /// The pad's stick, -1..1 each way, y up.
+    void stick(glm::vec2 value) { pad_->stick(value); }
+    void padButton(bool pressed) { pad_->button(pressed); }
+
     ZBOCharacterController* zubo = nullptr;
 
 private:
     void send(const SDL_Event& e) { world->module<Input>().queueEvent(&e); }
     void pointerAt(Pointer kind, glm::vec2 screen, bool down, Uint32 type);
     void steerCursor(glm::vec2 screen);
-    void plugPad();
 
     std::unique_ptr<VirtualPad> pad_;
     glm::vec2 last_{0};
