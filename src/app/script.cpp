@@ -157,6 +157,20 @@ private:
         target_.feed(e);
     }
 
+    /// "X1 Y1 X2 Y2 [frames]" from word `first` on: the ends of a drag and the frames it moves over (20
+    /// unless given, at least 1).
+    bool parseDrag(const std::vector<std::string>& w, size_t first, glm::vec2& from, glm::vec2& to, long& n,
+                   std::string& error) const {
+        if (w.size() < first + 4 || !parseNumber(w[first], from.x) || !parseNumber(w[first + 1], from.y) ||
+            !parseNumber(w[first + 2], to.x) || !parseNumber(w[first + 3], to.y))
+            return false;
+        n = 20;
+        if (w.size() > first + 4 && !parseDuration(w[first + 4], target_.fps(), n))
+            return error = "bad duration", false;
+        n = std::max(1L, n);
+        return true;
+    }
+
     /// Where a world object is shown, or the middle of a piece of the interface, in screen pixels from the
     /// bottom left.
     bool aim(const std::string& path, glm::vec2& at, std::string& error) const {
@@ -303,23 +317,20 @@ private:
             return true;
         }
         if (verb == "drag") {
-            float x1, y1, x2, y2;
-            if (!need(5) || !parseNumber(w[1], x1) || !parseNumber(w[2], y1) || !parseNumber(w[3], x2) ||
-                !parseNumber(w[4], y2))
+            glm::vec2 from, to;
+            long n;
+            if (!parseDrag(w, 1, from, to, n, error))
                 return error.empty() ? (error = "drag X1 Y1 X2 Y2 [frames]", false) : false;
-            long n = 20;
-            if (w.size() > 5 && !parseDuration(w[5], target_.fps(), n)) return error = "bad duration", false;
-            n = std::max(1L, n);
-            mouse(SDL_MOUSEMOTION, x1, y1);
+            mouse(SDL_MOUSEMOTION, from.x, from.y);
             frames(1);
-            mouse(SDL_MOUSEBUTTONDOWN, x1, y1);
+            mouse(SDL_MOUSEBUTTONDOWN, from.x, from.y);
             frames(1);
             for (long i = 1; i <= n; ++i) {
-                float t = float(i) / float(n);
-                mouse(SDL_MOUSEMOTION, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+                glm::vec2 at = from + (to - from) * (float(i) / float(n));
+                mouse(SDL_MOUSEMOTION, at.x, at.y);
                 frames(1);
             }
-            mouse(SDL_MOUSEBUTTONUP, x2, y2);
+            mouse(SDL_MOUSEBUTTONUP, to.x, to.y);
             frames(1);
             return true;
         }
@@ -329,6 +340,17 @@ private:
                 if (!need(4) || !parseNumber(w[2], id))
                     return error.empty() ? (error = "touch tap ID PATH", false) : false;
                 return fingerTap(SDL_FingerID(id), w[3], error);
+            }
+            if (w.size() >= 2 && w[1] == "drag") {
+                glm::vec2 from, to;
+                long n;
+                if (!need(7) || !parseNumber(w[2], id) || !parseDrag(w, 3, from, to, n, error))
+                    return error.empty() ? (error = "touch drag ID X1 Y1 X2 Y2 [frames]", false) : false;
+                finger(SDL_FINGERDOWN, SDL_FingerID(id), from);
+                for (long i = 1; i <= n; ++i)
+                    finger(SDL_FINGERMOTION, SDL_FingerID(id), from + (to - from) * (float(i) / float(n)));
+                finger(SDL_FINGERUP, SDL_FingerID(id), to);
+                return true;
             }
             if (!need(5) || !parseNumber(w[2], id) || !parseNumber(w[3], x) || !parseNumber(w[4], y))
                 return error.empty() ? (error = "touch down|move|up ID X Y", false) : false;

@@ -12,6 +12,7 @@
 //                                   or off the screen
 //   touch down|move|up ID X Y
 //   touch tap ID PATH               that finger's press and release on a world object, aimed as `tap` aims
+//   touch drag ID X1 Y1 X2 Y2 [frames]  a finger put down, moved along a line, lifted (20 frames' move)
 //   pad connect | pad disconnect | pad press a | pad down a | pad up a | pad axis leftx 0.8
 //                                   (a stick's y is SDL's: positive is down)
 //   pad point PATH                  pushes the right stick until the gamepad's on-screen pointer rests on

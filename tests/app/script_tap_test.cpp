@@ -32,8 +32,9 @@ public:
     int screenHeight() const override { return screen_.y; }
     bool shot(const std::string&, std::string&) override { return true; }
     void padConnect(bool) override {}
+    /// Only the pointer's click: the fixture's pad clicks with its trigger, as X does.
     void padButton(const std::string& name, bool down) override {
-        if (name == "a") button(down);
+        if (name == "x") button(down);
     }
     /// SDL's axes: y positive down.
     void padAxis(const std::string& name, float value) override {
@@ -149,7 +150,7 @@ TEST_F(ScriptTap, ThePadsPointerIsSteeredOntoTheObjectAndTheStickLetGo) {
 
     plugPad();
     plugged = true;
-    r = play("pad point Right\npad press a\nexpect active Right/Lit\nexpect not active Left/Lit\n");
+    r = play("pad point Right\npad press x\nexpect active Right/Lit\nexpect not active Left/Lit\n");
     EXPECT_TRUE(r.passed) << r.failure;
     EXPECT_EQ(lastStick, glm::vec2(0));
     glm::vec2 rests = PlayerCursor::position;
@@ -157,7 +158,7 @@ TEST_F(ScriptTap, ThePadsPointerIsSteeredOntoTheObjectAndTheStickLetGo) {
     EXPECT_EQ(glm::vec2(PlayerCursor::position), rests) << "the pointer stays where it arrived";
     EXPECT_LT(glm::length(rests - screenOf({2.5f, 1.5f})), 0.011f * float(height));
 
-    r = play("pad point Left\npad press a\nexpect active Left/Lit\n");
+    r = play("pad point Left\npad press x\nexpect active Left/Lit\n");
     EXPECT_TRUE(r.passed) << r.failure;
 }
 

@@ -300,6 +300,34 @@ TEST_F(GamepadTest, SticksHaveADeadZoneAndUpIsPositive) {
     EXPECT_TRUE(in->negativeDown("Move"));
 }
 
+// With a gamepad beside the screen Zubo's jump and the pointer's click are both live: the jump must not
+// also press whatever the pointer rests on.
+TEST_F(GamepadTest, TheGamesJumpButtonIsNotThePointersClickAndStartPauses) {
+    auto text = Resources(ZUBOTALE_SOURCE_DIR "/content").readValue("input.json");
+    ASSERT_TRUE(text);
+    in->loadBindings(*text, "input.json");
+    VirtualPad pad;
+    ASSERT_TRUE(pad.ok()) << SDL_GetError();
+    pumpFrame();
+    pad.button(SDL_CONTROLLER_BUTTON_A, true);
+    pumpFrame();
+    EXPECT_TRUE(in->held("Jump"));
+    EXPECT_FALSE(in->held("Cursor Click"));
+    pad.button(SDL_CONTROLLER_BUTTON_A, false);
+    pad.button(SDL_CONTROLLER_BUTTON_X, true);
+    pumpFrame();
+    EXPECT_TRUE(in->held("Cursor Click"));
+    EXPECT_FALSE(in->held("Jump"));
+    pad.button(SDL_CONTROLLER_BUTTON_X, false);
+    pad.axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    pumpFrame();
+    EXPECT_TRUE(in->held("Cursor Click"));
+    // Start pauses: the game screen's "Back".
+    pad.button(SDL_CONTROLLER_BUTTON_START, true);
+    pumpFrame();
+    EXPECT_TRUE(in->down("Back"));
+}
+
 // The game's own bindings: every name in them is known, and the keys it promises do what they say.
 TEST_F(InputFixture, TheGamesBindingsLoadAndDriveTheirActions) {
     auto text = Resources(ZUBOTALE_SOURCE_DIR "/content").readValue("input.json");
