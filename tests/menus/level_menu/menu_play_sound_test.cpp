@@ -3,6 +3,7 @@
 
 #include "core/save/save_manager.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/widgets.h"
 #include "menus/level_menu/menu_play_sound.h"
 
 namespace content_test {
@@ -58,6 +59,14 @@ TEST_F(MenuPlaySoundTest, TheSlotsSoundVolumeScalesItAndZeroSilencesIt) {
 TEST_F(MenuPlaySoundTest, WithoutAClipNothingPlays) {
     onMenu("Silent").Play();
     EXPECT_LT(heard(0.05f), 0.0001f);
+}
+
+TEST_F(MenuPlaySoundTest, AWorldsIconTurnsThePageAudiblyWhenClicked) {
+    engine::Object* icon = world.instantiate("Screens/Main/LevelIcon", world.findObject("Menu"));
+    ASSERT_TRUE(icon);
+    frame();
+    icon->component<engine::Button>()->onClick.raise();
+    EXPECT_GT(heard(0.1f), 0.01f);
 }
 
 } // namespace
