@@ -3,19 +3,24 @@
 // events.
 
 #include "app/script.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "level/touch/touch_fixture.h"
 
 namespace touch_test {
 namespace {
 
-/// Plays the fixture's world: each script frame is a fixture frame, and events go to its input.
+/// Plays the fixture's world: each script frame is a fixture frame, and events go to its input; the pad is
+/// the fixture's virtual one, once plugged in.
 class FixtureTarget : public app::ScriptTarget {
 public:
     FixtureTarget(World& world, glm::ivec2 screen, std::function<void()> frame)
         : world_(world), screen_(screen), frame_(std::move(frame)) {}
 
     int fed = 0;
+    std::function<void(glm::vec2)> stick = [](glm::vec2) {};
+    std::function<void(bool)> button = [](bool) {};
+    glm::vec2 stickAt{0};
 
     void frame() override { frame_(); }
     double fps() const override { return 60; }
@@ -27,8 +32,17 @@ public:
     int screenHeight() const override { return screen_.y; }
     bool shot(const std::string&, std::string&) override { return true; }
     void padConnect(bool) override {}
-    void padButton(const std::string&, bool) override {}
-    void padAxis(const std::string&, float) override {}
+    /// Only the pointer's click: the fixture's pad clicks with its trigger, as X does.
+    void padButton(const std::string& name, bool down) override {
+        if (name == "x") button(down);
+    }
+    /// SDL's axes: y positive down.
+    void padAxis(const std::string& name, float value) override {
+        if (name == "rightx") stickAt.x = value;
+        if (name == "righty") stickAt.y = -value;
+        stick(stickAt);
+    }
+    std::optional<glm::vec2> padPointer() const override { return app::padPointerPosition(); }
 
 private:
     World& world_;
@@ -55,6 +69,15 @@ protected:
 
     app::ScriptResult play(const std::string& script) {
         FixtureTarget target(*world, {width, height}, [this] { frame(); });
+        // Without the pad plugged in, its stick and button go nowhere, as the game's do.
+        target.stick = [this](glm::vec2 v) {
+            if (!plugged) return;
+            stick(v);
+            lastStick = v;
+        };
+        target.button = [this](bool down) {
+            if (plugged) padButton(down);
+        };
         app::ScriptConditions conditions;
         conditions.addEngineConditions();
         app::ScriptResult result = app::playScript(script, target, conditions);
@@ -62,6 +85,8 @@ protected:
         return result;
     }
     int fed = 0;
+    bool plugged = false;
+    glm::vec2 lastStick{0};
 };
 
 TEST_F(ScriptTap, PressesTheNamedObjectWhereTheCameraShowsIt) {
@@ -102,6 +127,51 @@ TEST_F(ScriptTap, FailsWithoutInputForWhatAPlayerCouldNotTap) {
         EXPECT_EQ(fed, 0);
     }
     EXPECT_FALSE(find("Far").find("Lit")->activeSelf());
+}
+
+TEST_F(ScriptTap, AFingerTapsTheNamedObjectWhereTheCameraShowsIt) {
+    level(lamp("Left", {-2, 1.5f}) + "," + lamp("Right", {2.5f, 1.5f}));
+    app::ScriptResult r = play("touch tap 2 Right\nexpect active Right/Lit\nexpect not active Left/Lit\n");
+    EXPECT_TRUE(r.passed) << r.failure;
+    EXPECT_EQ(r.frames, 2) << "press and release, a frame each";
+    for (const char* bad : {"touch tap 2 Nowhere\n", "touch tap 2\n", "touch tap two Left\n"}) {
+        r = play(bad);
+        EXPECT_FALSE(r.passed) << bad;
+        EXPECT_EQ(fed, 0) << bad;
+    }
+    EXPECT_FALSE(find("Left").find("Lit")->activeSelf());
+}
+
+TEST_F(ScriptTap, ThePadsPointerIsSteeredOntoTheObjectAndTheStickLetGo) {
+    level(lamp("Left", {-2, 1.5f}) + "," + lamp("Right", {2.5f, 1.5f}));
+    app::ScriptResult r = play("pad point Right\n");
+    EXPECT_FALSE(r.passed) << "no pad, no pointer";
+    EXPECT_NE(r.failure.find("does not show"), std::string::npos) << r.failure;
+
+    plugPad();
+    plugged = true;
+    r = play("pad point Right\npad press x\nexpect active Right/Lit\nexpect not active Left/Lit\n");
+    EXPECT_TRUE(r.passed) << r.failure;
+    EXPECT_EQ(lastStick, glm::vec2(0));
+    glm::vec2 rests = PlayerCursor::position;
+    frames(10);
+    EXPECT_EQ(glm::vec2(PlayerCursor::position), rests) << "the pointer stays where it arrived";
+    EXPECT_LT(glm::length(rests - screenOf({2.5f, 1.5f})), 0.011f * float(height));
+
+    r = play("pad point Left\npad press x\nexpect active Left/Lit\n");
+    EXPECT_TRUE(r.passed) << r.failure;
+}
+
+TEST_F(ScriptTap, TextHoldsWhileTheShownLabelReadsTheWords) {
+    level(R"({"name": "Bowl", "components": {"RectTransform": {}, "Text": {"text": "2/5"}}},
+             {"name": "Hidden", "active": false, "components": {"RectTransform": {}, "Text": {"text": "2/5"}}},
+             {"name": "Plain"})");
+    EXPECT_TRUE(play("expect text Bowl 2/5\n").passed);
+    get<Text>("Bowl").setText("Two of five");
+    EXPECT_TRUE(play("expect text Bowl Two of five\n").passed);
+    for (const char* fails : {"expect text Bowl 2/5\n", "expect text Hidden 2/5\n", "expect text Plain 2/5\n",
+                              "expect text Nowhere 2/5\n", "expect text Bowl\n"})
+        EXPECT_FALSE(play(fails).passed) << fails;
 }
 
 } // namespace

@@ -117,6 +117,21 @@ TEST_F(UiDrawTest, GraphicsSharingATextureAndClipDrawTogether) {
     EXPECT_EQ(graphics->lastFrame().drawCalls, withTwenty);
 }
 
+TEST_F(UiDrawTest, AClearGraphicCostsNoDrawAndNoPixels) {
+    image("Red", {100, 100}, {1, 0, 0, 1});
+    drawFrame();
+    FrameStats alone = graphics->lastFrame();
+    // A swipe surface over the whole screen, as clear as glass.
+    Image& glass = image("Glass", {float(width), float(height)}, {1, 1, 1, 0});
+    auto shot = drawFrame();
+    EXPECT_EQ(graphics->lastFrame().drawCalls, alone.drawCalls);
+    EXPECT_DOUBLE_EQ(graphics->lastFrame().overdraw, alone.overdraw);
+    EXPECT_TRUE(near(at(*shot, 160, 90), {255, 0, 0, 255}));
+    glass.colour.a = 0.5f;
+    drawFrame();
+    EXPECT_GT(graphics->lastFrame().overdraw, alone.overdraw) << "a graphic that shows is drawn";
+}
+
 TEST_F(UiDrawTest, AnImageShowsAPictureSwappedInAfterItWasDrawn) {
     Image& back = image("Back", {100, 100}, {1, 1, 1, 1});
     drawFrame();
