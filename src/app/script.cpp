@@ -177,6 +177,28 @@ private:
         return screenPosition(path, glm::vec2(target_.screenWidth(), target_.screenHeight()), at, error);
     }
 
+    /// The mouse pressed on one object and moved in a straight line, over that many frames, to where another
+    /// is shown, aimed afresh at each step as the view may move; let go there, or where it stopped when the
+    /// second cannot be aimed at.
+    bool dragObject(const std::string& path, const std::string& onto, long n, std::string& error) {
+        glm::vec2 from, to;
+        if (!aim(path, from, error)) return false;
+        mouse(SDL_MOUSEMOTION, from.x, from.y);
+        frames(1);
+        mouse(SDL_MOUSEBUTTONDOWN, from.x, from.y);
+        frames(1);
+        glm::vec2 at = from;
+        for (long i = 1; i <= n; ++i) {
+            if (!aim(onto, to, error)) break;
+            at = from + (to - from) * (float(i) / float(n));
+            mouse(SDL_MOUSEMOTION, at.x, at.y);
+            frames(1);
+        }
+        mouse(SDL_MOUSEBUTTONUP, at.x, at.y);
+        frames(1);
+        return error.empty();
+    }
+
     /// The mouse's press and release on an object, aimed afresh before each event, as a player's eye follows
     /// a thing that moves.
     bool tap(const std::string& path, std::string& error) {
@@ -315,6 +337,11 @@ private:
             mouse(type, x, y);
             frames(1);
             return true;
+        }
+        if (verb == "drag" && w.size() >= 4 && w[2] == "to") {
+            long n = 20;
+            if (w.size() > 4 && !parseDuration(w[4], target_.fps(), n)) return error = "bad duration", false;
+            return dragObject(w[1], w[3], std::max(1L, n), error);
         }
         if (verb == "drag") {
             glm::vec2 from, to;

@@ -10,6 +10,8 @@
 //                                   ("Level/Stage1/Lift/Log") at its position through the game camera, a
 //                                   piece of the interface in its middle; fails when it is absent, inactive
 //                                   or off the screen
+//   drag PATH to PATH [frames]      the mouse pressed on the first object, moved to where the second is
+//                                   shown (20 frames' move) and let go, each aimed as `tap` aims
 //   touch down|move|up ID X Y
 //   touch tap ID PATH               that finger's press and release on a world object, aimed as `tap` aims
 //   touch drag ID X1 Y1 X2 Y2 [frames]  a finger put down, moved along a line, lifted (20 frames' move)
