@@ -506,6 +506,9 @@ void World::frame(double realSeconds) {
 
     phase_ = Phase::SceneChanges;
     runSceneChanges();
+    // What was enabled since the last frame starts before input reaches it: a tap in its first frame finds
+    // it ready.
+    runStartQueue();
     phase_ = Phase::Input;
     for (auto& [t, m] : modules_)
         m->beginFrame();

@@ -34,7 +34,7 @@ class Scheduler;
 class Module {
 public:
     virtual ~Module() = default;
-    virtual void beginFrame() {}     ///< phase 1, after scene changes: input is read here
+    virtual void beginFrame() {}     ///< phase 1, after scene changes and pending starts: input is read here
     virtual void beforeSteps() {}    ///< phase 2, once before the frame's steps
     virtual void physicsStep() {}    ///< phase 2, after the step hooks of each step
     virtual void afterStep() {}      ///< phase 2, trigger and collision events
