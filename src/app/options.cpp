@@ -103,31 +103,4 @@ void installModules(engine::World& world, const DriveOptions&, bool) {
     engine::installMovies(world);
 }
 
-int runScript(const DriveOptions& o, const std::string& script, bool render, bool window) {
-    std::ifstream in(script);
-    if (!in) {
-        fmt::print(stderr, "cannot read {}\n", script);
-        return 1;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    RuntimeSettings settings;
-    settings.options = o;
-    settings.realClock = false;
-    settings.visible = window;
-    settings.draw = render || window;
-    Runtime runtime(settings);
-    std::string error;
-    if (!runtime.start(error)) {
-        fmt::print(stderr, "zubotale-drive: {}\n", error);
-        return 1;
-    }
-    int errorsBefore = engine::log::errorCount();
-    ScriptResult result = playScript(text.str(), runtime, runtime.conditions());
-    int errors = engine::log::errorCount() - errorsBefore;
-    if (!result.passed) fmt::print(stderr, "{}: {}\n", script, result.failure);
-    fmt::print("{}\n", runtime.figures().json(result.frames, errors));
-    return result.passed && errors == 0 ? 0 : 1;
-}
-
 } // namespace app

@@ -35,7 +35,4 @@ std::shared_ptr<engine::FakeHost> makeTestHost(const DriveOptions& o);
 /// Installs the engine's modules into a world, in frame order. Without graphics nothing is drawn.
 void installModules(engine::World& world, const DriveOptions& o, bool graphics);
 
-/// Plays a script of player input (the drive tool's `run`); returns the exit code.
-int runScript(const DriveOptions& o, const std::string& script, bool render, bool window);
-
 } // namespace app

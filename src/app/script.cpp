@@ -4,7 +4,9 @@
 #include "engine/movie/movies.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -70,18 +72,35 @@ engine::Object* objectAt(const std::string& path) {
     return root->find(path.substr(slash + 1));
 }
 
-/// Where the game camera shows the object, as a fraction of the screen from the bottom left; false with a
-/// message when there is nothing a player could tap.
-bool viewportPosition(const std::string& path, glm::vec2& at, std::string& error) {
+/// The camera that shows the object: the one of its canvas for a piece of a camera-mode canvas, none for
+/// one of an overlay canvas (whose world units are screen pixels), else the game camera.
+engine::Camera* cameraShowing(const engine::Object& object) {
+    if (!object.component<engine::RectTransform>()) return engine::Camera::main();
+    engine::Canvas* canvas = engine::Canvas::of(object);
+    return canvas ? canvas->rootCanvas().eventCamera() : nullptr;
+}
+
+/// Where a player would put the pointer to touch the object, in pixels from the bottom left of a screen of
+/// that size: the middle of a piece of the interface, else the object's position. False with a message
+/// when there is nothing a player could tap.
+bool screenPosition(const std::string& path, glm::vec2 screen, glm::vec2& at, std::string& error) {
     engine::Object* object = objectAt(path);
     if (!object) return error = "no object " + path, false;
     if (!object->activeInHierarchy()) return error = path + " is not active", false;
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return error = "no camera shows " + path, false;
-    at = glm::vec2(camera->worldToViewport(object->transform().position()));
-    if (at.x < 0 || at.x > 1 || at.y < 0 || at.y > 1)
-        return error = fmt::format("{} is off the screen, at ({:.2f}, {:.2f}) of it", path, at.x, at.y),
-               false;
+    glm::vec3 point = object->transform().position();
+    if (auto* rect = object->component<engine::RectTransform>()) {
+        auto corners = rect->worldCorners();
+        point = (corners[0] + corners[2]) * 0.5f;
+    }
+    engine::Camera* camera = cameraShowing(*object);
+    if (camera)
+        at = glm::vec2(camera->worldToViewport(point)) * screen;
+    else if (object->component<engine::RectTransform>())
+        at = glm::vec2(point);
+    else
+        return error = "no camera shows " + path, false;
+    if (at.x < 0 || at.x > screen.x || at.y < 0 || at.y > screen.y)
+        return error = fmt::format("{} is off the screen, at ({:.0f}, {:.0f})", path, at.x, at.y), false;
     return true;
 }
 
@@ -152,15 +171,14 @@ private:
         return true;
     }
 
-    /// Where the game camera shows a world object, in screen pixels from the bottom left.
+    /// Where a world object is shown, or the middle of a piece of the interface, in screen pixels from the
+    /// bottom left.
     bool aim(const std::string& path, glm::vec2& at, std::string& error) const {
-        if (!viewportPosition(path, at, error)) return false;
-        at *= glm::vec2(float(target_.screenWidth()), float(target_.screenHeight()));
-        return true;
+        return screenPosition(path, glm::vec2(target_.screenWidth(), target_.screenHeight()), at, error);
     }
 
-    /// The mouse's press and release on a world object, aimed afresh before each event, as a player's eye
-    /// follows a thing that moves.
+    /// The mouse's press and release on an object, aimed afresh before each event, as a player's eye follows
+    /// a thing that moves.
     bool tap(const std::string& path, std::string& error) {
         for (Uint32 type :
              {Uint32(SDL_MOUSEMOTION), Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
@@ -408,6 +426,11 @@ private:
             if (!need(2)) return false;
             if (!target_.showScreen(w[1], error)) return false;
             frames(1);
+            return true;
+        }
+        if (verb == "relaunch") {
+            if (!target_.relaunch(error)) return false;
+            held_ = false;
             return true;
         }
         if (verb == "log") {

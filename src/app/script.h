@@ -6,9 +6,10 @@
 //   wait 30 | wait 1.5s            let time pass
 //   press Space | down Right | up Right | hold Right 2s
 //   click 640 360 | mouse down|up|move X Y | drag X1 Y1 X2 Y2 [frames]
-//   tap PATH                        clicks the world object at that path ("Level/Stage1/Lift/Log") where
-//                                   the game camera shows it; fails when it is absent, inactive or off the
-//                                   screen
+//   tap PATH                        clicks the object at that path where it is shown: a world object
+//                                   ("Level/Stage1/Lift/Log") at its position through the game camera, a
+//                                   piece of the interface in its middle; fails when it is absent, inactive
+//                                   or off the screen
 //   touch down|move|up ID X Y
 //   touch tap ID PATH               that finger's press and release on a world object, aimed as `tap` aims
 //   touch drag ID X1 Y1 X2 Y2 [frames]  a finger put down, moved along a line, lifted (20 frames' move)
@@ -24,6 +25,8 @@
 //                                   menu would; `until spawned` then waits for Zubo
 //   show SCREEN                     closes every screen and shows the one with that id ("PAUSE",
 //                                   "ENDSCREEN"...) at the end of the frame, to look at it
+//   relaunch                        closes the window as a player would and starts the game again on the
+//                                   same data folder; `until screen MAIN` then waits for the menu
 //   log TEXT
 // Conditions are registered by name (see ScriptConditions); "not" before one inverts it.
 
@@ -66,6 +69,9 @@ public:
         (void)id;
         return error = "no screens here", false;
     }
+    /// Closes the game as its player would and starts it again on the same saves; false with a message
+    /// when it cannot.
+    virtual bool relaunch(std::string& error) { return error = "this game cannot be started again", false; }
 };
 
 /// Named conditions: each takes the words after its name and says whether it holds, or sets `error` when

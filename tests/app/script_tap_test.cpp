@@ -1,8 +1,10 @@
-// The script's tap on a world object: the mouse goes where the game camera shows the object, and the press
-// reaches it through the real input, raycaster and pointer events.
+// The script's tap on an object: the mouse goes where the game camera shows a world object, or to the middle
+// of a piece of the interface, and the press reaches it through the real input, raycasters and pointer
+// events.
 
 #include "app/script.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
 #include "level/touch/touch_fixture.h"
 
 namespace touch_test {
@@ -59,6 +61,12 @@ std::string lamp(const char* name, glm::vec2 at) {
 
 class ScriptTap : public TouchObjectsTest {
 protected:
+    void SetUp() override {
+        TouchObjectsTest::SetUp();
+        installUi(*world);
+        world->module<Ui>().setScreenSize({width, height});
+    }
+
     app::ScriptResult play(const std::string& script) {
         FixtureTarget target(*world, {width, height}, [this] { frame(); });
         // Without the pad plugged in, its stick and button go nowhere, as the game's do.
@@ -87,6 +95,19 @@ TEST_F(ScriptTap, PressesTheNamedObjectWhereTheCameraShowsIt) {
     EXPECT_TRUE(r.passed) << r.failure;
     EXPECT_EQ(r.frames, 3) << "move, press and release, a frame each";
     r = play("tap Left\nexpect active Left/Lit\n");
+    EXPECT_TRUE(r.passed) << r.failure;
+}
+
+TEST_F(ScriptTap, PressesAButtonOfTheInterfaceInItsMiddle) {
+    // Its pivot, where its transform stands, lies off it to the upper right: only its middle is inside it.
+    level(R"({"name": "Menu", "components": {"Canvas": {"referenceResolution": [0, 0]}},
+        "children": [{"name": "Play", "components": {
+            "RectTransform": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1.5, 1.5],
+                              "anchoredPosition": [-20, -20], "sizeDelta": [60, 40]},
+            "Image": {},
+            "Button": {"onClick": [{"target": "Pressed", "call": "Object.setActive", "arg": true}]}},
+          "children": [{"name": "Pressed", "active": false}]}]})");
+    app::ScriptResult r = play("tap Menu/Play\nexpect active Menu/Play/Pressed\n");
     EXPECT_TRUE(r.passed) << r.failure;
 }
 

@@ -6,13 +6,16 @@
 #include "engine/ui/ui_fixture.h"
 #include "menus/scroller/drum_scroller.h"
 
+#include <utility>
+
 namespace zubo::testing {
 
 class ScrollerTest : public engine::testing::UiTest {
 protected:
     static constexpr float pageWidth = 1000;
 
-    ScrollerTest() : view(rect("View", {pageWidth, 600})) {
+    explicit ScrollerTest(engine::WorldOptions options = {})
+        : UiTest(std::move(options)), view(rect("View", {pageWidth, 600})) {
         engine::Object& c = world.create("Content", view.object());
         content = &c.add<engine::RectTransform>();
         content->setAnchorMin({0, 0});

@@ -134,11 +134,85 @@ void ActionMap::load(const Value& bindings, const ErrorSink& error) {
         byName_.emplace(name, actions_.size());
         actions_.push_back(std::move(a));
     }
+    loaded_ = actions_;
 }
 
 const Action* ActionMap::find(std::string_view name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : &actions_[it->second];
+}
+
+namespace {
+
+std::string keyName(SDL_Scancode code) {
+    return SDL_GetScancodeName(code);
+}
+
+std::string buttonName(SDL_GameControllerButton button) {
+    const char* name = SDL_GameControllerGetStringForButton(button);
+    return name ? name : "";
+}
+
+template <class Code> std::string firstName(const std::vector<Code>& codes, std::string (*name)(Code)) {
+    return codes.empty() ? std::string() : name(codes.front());
+}
+
+template <class Code> void putFirst(std::vector<Code>& codes, Code code) {
+    if (codes.empty())
+        codes.push_back(code);
+    else
+        codes.front() = code;
+}
+
+std::string firstBindingOf(const Action& a, bool negative, bool gamepad) {
+    if (gamepad) return firstName(negative ? a.negativeButtons : a.buttons, buttonName);
+    return firstName(negative ? a.negativeKeys : a.keys, keyName);
+}
+
+} // namespace
+
+std::string ActionMap::firstBinding(std::string_view action, bool negative, bool gamepad) const {
+    const Action* a = find(action);
+    return a ? firstBindingOf(*a, negative, gamepad) : std::string();
+}
+
+bool ActionMap::rebind(const Rebinding& change) {
+    auto it = byName_.find(change.action);
+    if (it == byName_.end()) return false;
+    Action& a = actions_[it->second];
+    if (change.gamepad) {
+        auto button = SDL_GameControllerGetButtonFromString(change.name.c_str());
+        if (button == SDL_CONTROLLER_BUTTON_INVALID) return false;
+        putFirst(change.negative ? a.negativeButtons : a.buttons, button);
+    } else {
+        SDL_Scancode key = SDL_GetScancodeFromName(change.name.c_str());
+        if (key == SDL_SCANCODE_UNKNOWN) return false;
+        putFirst(change.negative ? a.negativeKeys : a.keys, key);
+    }
+    return true;
+}
+
+std::vector<Rebinding> ActionMap::rebindings() const {
+    std::vector<Rebinding> changes;
+    for (size_t i = 0; i < actions_.size(); ++i)
+        for (bool negative : {false, true})
+            for (bool gamepad : {false, true}) {
+                std::string now = firstBindingOf(actions_[i], negative, gamepad);
+                if (now != firstBindingOf(loaded_[i], negative, gamepad))
+                    changes.push_back({actions_[i].name, negative, gamepad, now});
+            }
+    return changes;
+}
+
+void ActionMap::resetRebindings() {
+    for (size_t i = 0; i < actions_.size(); ++i) {
+        Action& a = actions_[i];
+        const Action& was = loaded_[i];
+        a.keys = was.keys;
+        a.negativeKeys = was.negativeKeys;
+        a.buttons = was.buttons;
+        a.negativeButtons = was.negativeButtons;
+    }
 }
 
 void ActionMap::beginFrame() {

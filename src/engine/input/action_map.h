@@ -3,6 +3,8 @@
 // content and, after every change of a device, works out which sides of which actions are held, so that a
 // press and a release inside one frame still show as a down and an up edge.
 
+#include "engine/input/rebinding.h"
+
 #include <SDL.h>
 
 #include <bitset>
@@ -64,6 +66,16 @@ public:
     /// Null for a name that has no binding.
     const Action* find(std::string_view name) const;
 
+    /// The name of the first key (or gamepad button) of one side of an action; "" when it has none.
+    std::string firstBinding(std::string_view action, bool negative, bool gamepad) const;
+    /// Puts a key or button first on one side of an action, in place of the one there; the rest of that
+    /// side's list stays. False for an unknown action or name.
+    bool rebind(const Rebinding& change);
+    /// Every first binding that differs from the loaded ones.
+    std::vector<Rebinding> rebindings() const;
+    /// Back to the bindings as loaded.
+    void resetRebindings();
+
     /// Clears the edges at the start of a frame.
     void beginFrame();
     /// Re-reads every action after a device changed.
@@ -71,6 +83,7 @@ public:
 
 private:
     std::vector<Action> actions_;
+    std::vector<Action> loaded_; ///< the bindings as content gave them, for `rebindings` and the reset
     std::map<std::string, size_t, std::less<>> byName_;
 };
 

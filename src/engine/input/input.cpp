@@ -2,6 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/content/resources.h"
+#include "engine/host/host.h"
+#include "engine/host/preference_store.h"
 #include "engine/input/action_map.h"
 
 #include <SDL.h>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -33,6 +36,39 @@ float gameAxisValue(uint8_t axis, int16_t raw) {
     return axis == SDL_CONTROLLER_AXIS_LEFTY || axis == SDL_CONTROLLER_AXIS_RIGHTY ? -v : v;
 }
 
+/// The preference holding the player's rebindings: one a line, "action\tside\tdevice\tname".
+constexpr const char* rebindingsKey = "input.rebindings";
+
+std::string encode(const std::vector<Rebinding>& changes) {
+    std::string text;
+    for (const Rebinding& r : changes)
+        text += r.action + '\t' + (r.negative ? "negative" : "positive") + '\t' +
+                (r.gamepad ? "gamepad" : "keyboard") + '\t' + r.name + '\n';
+    return text;
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t end; (end = text.find(separator, start)) != std::string_view::npos; start = end + 1)
+        parts.emplace_back(text.substr(start, end - start));
+    if (start < text.size()) parts.emplace_back(text.substr(start));
+    return parts;
+}
+
+std::vector<Rebinding> decode(const std::string& text) {
+    std::vector<Rebinding> changes;
+    for (const std::string& line : split(text, '\n')) {
+        std::vector<std::string> f = split(line, '\t');
+        if (f.size() != 4) {
+            log::warning("a stored rebinding is not \"action, side, device, name\": \"{}\"", line);
+            continue;
+        }
+        changes.push_back({f[0], f[1] == "negative", f[2] == "gamepad", f[3]});
+    }
+    return changes;
+}
+
 struct MouseButtonFrame {
     bool held = false, down = false, up = false;
 };
@@ -52,6 +88,8 @@ struct Input::Impl {
     std::map<int, float> fingerStart; ///< unscaled time each touch began
     std::set<std::string, std::less<>> warnedActions;
     bool joysticksChanged = false;
+    bool listening = false, listeningForPad = false;
+    std::optional<std::string> heard;
 
     Impl(Input& input, World& w) : self(input), world(w) {}
 
@@ -249,8 +287,26 @@ struct Input::Impl {
                e.type == SDL_FINGERDOWN || e.type == SDL_CONTROLLERBUTTONDOWN;
     }
 
+    /// While listening, takes the next key or button press for itself; true when it did.
+    bool hear(const SDL_Event& e) {
+        if (!listening) return false;
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            bool cancels = listeningForPad || e.key.keysym.scancode == SDL_SCANCODE_ESCAPE;
+            heard = cancels ? std::string() : std::string(SDL_GetScancodeName(e.key.keysym.scancode));
+        } else if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+            const char* name =
+                SDL_GameControllerGetStringForButton(SDL_GameControllerButton(e.cbutton.button));
+            heard = listeningForPad && name ? std::string(name) : std::string();
+        } else {
+            return false;
+        }
+        listening = false;
+        return true;
+    }
+
     void apply(const SDL_Event& e) {
         if (isPress(e)) self.anyPressed_ = true;
+        if (hear(e)) return;
         switch (e.type) {
         case SDL_KEYDOWN:
             key(e.key, true);
@@ -359,6 +415,59 @@ void Input::loadBindings(const Value& bindings, std::string_view file) {
     });
     impl_->warnedActions.clear();
     impl_->actions.refresh(impl_->devices);
+}
+
+std::string Input::boundName(std::string_view action, bool negative, bool gamepad) const {
+    return impl_->actions.firstBinding(action, negative, gamepad);
+}
+
+bool Input::rebind(const Rebinding& change) {
+    if (!impl_->actions.rebind(change)) {
+        log::warning("cannot bind \"{}\" to the action \"{}\"", change.name, change.action);
+        return false;
+    }
+    impl_->actions.refresh(impl_->devices);
+    return true;
+}
+
+void Input::resetRebindings() {
+    impl_->actions.resetRebindings();
+    impl_->actions.refresh(impl_->devices);
+}
+
+void Input::keepRebindings() {
+    PreferenceStore& store = impl_->world.host().preferences();
+    std::vector<Rebinding> changes = impl_->actions.rebindings();
+    if (changes.empty())
+        store.deleteKey(rebindingsKey);
+    else
+        store.setString(rebindingsKey, encode(changes));
+    store.flush();
+}
+
+void Input::restoreRebindings() {
+    PreferenceStore& store = impl_->world.host().preferences();
+    for (const Rebinding& change : decode(store.getString(rebindingsKey)))
+        rebind(change);
+}
+
+void Input::listenForPress(bool gamepad) {
+    impl_->listening = true;
+    impl_->listeningForPad = gamepad;
+    impl_->heard.reset();
+}
+
+void Input::stopListening() {
+    impl_->listening = false;
+    impl_->heard.reset();
+}
+
+bool Input::listening() const {
+    return impl_->listening;
+}
+
+std::optional<std::string> Input::heardPress() {
+    return std::exchange(impl_->heard, std::nullopt);
 }
 
 bool Input::hasAction(std::string_view action) const {

@@ -7,11 +7,13 @@
 // window and (width, height) its top-right one, on high-density displays too.
 
 #include "engine/base/event.h"
+#include "engine/input/rebinding.h"
 #include "engine/scene/world.h"
 
 #include <glm/vec2.hpp>
 
 #include <memory>
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -76,6 +78,26 @@ public:
 
     /// Text typed this frame (UTF-8).
     const std::string& text() const { return text_; }
+
+    // Rebinding, for a controls screen. Each side of an action has a first key and a first gamepad button
+    // that the player may change; the other bindings from content stay, so the menus keep their arrows.
+    /// The name of the first key ("Space") or gamepad button ("a") of a side; "" when it has none.
+    std::string boundName(std::string_view action, bool negative, bool gamepad) const;
+    /// False (and a warning) for an unknown action or name.
+    bool rebind(const Rebinding& change);
+    /// Back to the bindings of content.
+    void resetRebindings();
+    /// Writes the player's changes to the preference store and flushes it; `installInput` reads them back.
+    void keepRebindings();
+    void restoreRebindings();
+
+    /// Until the next key or gamepad button press, or `stopListening`: that press reaches no action, and
+    /// `heardPress` gives its name once, or "" for a press that cancels (Escape, or a device other than
+    /// the one listened for).
+    void listenForPress(bool gamepad);
+    void stopListening();
+    bool listening() const;
+    std::optional<std::string> heardPress();
 
     /// Feeds one SDL event (an `SDL_Event*`; the host does); the state changes at the next `beginFrame`.
     void queueEvent(const void* sdlEvent);

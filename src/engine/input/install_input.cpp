@@ -12,8 +12,11 @@ void installInput(World& world) {
     // After Input: pointer events read the input of the same frame.
     world.addModule(typeid(PointerEvents), std::make_unique<PointerEvents>(world));
     if (!world.hasResources() || !world.resources().exists(bindingsFile)) return;
-    if (auto bindings = world.resources().readValue(bindingsFile))
-        world.module<Input>().loadBindings(*bindings, bindingsFile);
+    auto bindings = world.resources().readValue(bindingsFile);
+    if (!bindings) return;
+    Input& input = world.module<Input>();
+    input.loadBindings(*bindings, bindingsFile);
+    input.restoreRebindings();
 }
 
 } // namespace engine

@@ -114,6 +114,16 @@ glm::ivec4 viewportPixels(glm::vec4 viewport, glm::ivec2 size) {
     return {lo, hi - lo};
 }
 
+bool drawsThisFrame(const Camera& camera) {
+    return camera.alive() && camera.activeAndEnabled();
+}
+
+bool hasImageEffect(Camera& camera) {
+    auto listeners = listenersOf(camera);
+    return std::any_of(listeners.begin(), listeners.end(),
+                       [](auto& p) { return p.second->hasImageEffect(); });
+}
+
 Graphics* activeGraphics() {
     World* w = World::currentOrNull();
     return w ? w->findModule<Graphics>() : nullptr;
@@ -541,6 +551,25 @@ void Graphics::Impl::beginFrame() {
     }
 }
 
+bool Graphics::Impl::hiddenByLaterCamera(size_t index) {
+    Camera& camera = *cameraOrder[index];
+    // Its listeners may do more than draw (read-backs, reflections): such a camera always runs.
+    if (camera.target || !listenersOf(camera).empty()) return false;
+    const glm::ivec2 size(owner.width_, owner.height_);
+    const glm::ivec4 own = viewportPixels(camera.viewport, size);
+    for (size_t later = index + 1; later < cameraOrder.size(); ++later) {
+        Camera& other = *cameraOrder[later];
+        if (!drawsThisFrame(other) || other.target || other.clear != ClearMode::Colour) continue;
+        // An image effect clears a texture, not the screen, and may let what was under it through.
+        if (hasImageEffect(other)) continue;
+        const glm::ivec4 cover = viewportPixels(other.viewport, size);
+        if (cover.x <= own.x && cover.y <= own.y && cover.x + cover.z >= own.x + own.z &&
+            cover.y + cover.w >= own.y + own.w)
+            return true;
+    }
+    return false;
+}
+
 void Graphics::Impl::renderCamera(Camera& cam, RenderTexture* targetOverride) {
     auto listeners = listenersOf(cam);
     for (auto& [c, l] : listeners)
@@ -857,8 +886,10 @@ void Graphics::render() {
         return;
     }
     impl_->beginFrame();
-    for (Camera* c : impl_->cameraOrder)
-        if (c->alive() && c->activeAndEnabled()) impl_->renderCamera(*c, nullptr);
+    const auto& cameras = impl_->cameraOrder;
+    for (size_t i = 0; i < cameras.size(); ++i)
+        if (drawsThisFrame(*cameras[i]) && !impl_->hiddenByLaterCamera(i))
+            impl_->renderCamera(*cameras[i], nullptr);
     if (drawOverlays) {
         impl_->target_ = impl_->screenTarget();
         impl_->viewProjection_ = screenProjection();

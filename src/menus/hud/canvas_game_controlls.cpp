@@ -41,6 +41,7 @@ ENGINE_TYPE(CanvasGameControlls, engine::Component) {
     type.operation("CreatePhoneUI", &CanvasGameControlls::CreatePhoneUI);
     type.operation("CreateTabletUI", &CanvasGameControlls::CreateTabletUI);
     type.operation("Init", &CanvasGameControlls::Init);
+    type.operation("onCollect", &CanvasGameControlls::onCollect);
 }
 
 // Touch controls ----------------------------------------------------------------------------------------

@@ -30,6 +30,12 @@ ENGINE_TYPE(ButtonCheckpoint, engine::Component) {
     type.field("checkpointScreen", &ButtonCheckpoint::checkpointScreen);
     type.field("canvasControl", &ButtonCheckpoint::canvasControl);
     type.field("lastCheckpoint", &ButtonCheckpoint::lastCheckpoint);
+    type.operation("Init", &ButtonCheckpoint::Init);
+    type.operation("markAsLastReachedCheckpoint", &ButtonCheckpoint::markAsLastReachedCheckpoint);
+    type.operation("createScrollable", &ButtonCheckpoint::createScrollable);
+    type.operation("setUnlocked", &ButtonCheckpoint::setUnlocked);
+    type.operation("setLocked", &ButtonCheckpoint::setLocked);
+    type.operation("StartAnimation", &ButtonCheckpoint::StartAnimation);
     type.operation("loadLevel", &ButtonCheckpoint::loadLevel);
 }
 

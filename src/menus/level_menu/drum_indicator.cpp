@@ -1,9 +1,13 @@
 #include "menus/level_menu/drum_indicator.h"
 
+#include "core/catalogue/game_asset.h"
+#include "core/catalogue/level_asset.h"
+#include "core/save/save_manager.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
 #include "hero/input/player_input.h"
 #include "menus/level_menu/level_button.h"
+#include "menus/level_menu/level_menu.h"
 #include "menus/scroller/drum_scroller.h"
 
 #include <cmath>
@@ -85,6 +89,20 @@ void DrumIndicatorSVG::collectEntries() {
     buttonImages.clear();
     for (int i = 0; i < componentCount; ++i)
         buttonImages.emplace_back(indicator->object().child(size_t(i)).component<LevelButton>());
+    setCrowns();
+}
+
+void DrumIndicatorSVG::setCrowns() {
+    // The challenge icon comes first and is never crowned; the others are the catalogue's levels in order.
+    GameAsset* game = GameAsset::Instance();
+    if (!game) return; // logged where the catalogue was looked for
+    size_t first = LevelMenu::showChallengeScreen ? 1 : 0;
+    for (size_t i = first; i < buttonImages.size(); ++i) {
+        LevelButton* icon = buttonImages[i].get();
+        if (!icon) continue;
+        const LevelAsset& level = *engine::at(game->levels, i - first);
+        icon->setCrown(SaveManager::LevelCompleted(level.guid));
+    }
 }
 
 void DrumIndicatorSVG::chageColors(float position) {

@@ -48,7 +48,7 @@ protected:
     static float alphaOf(size_t i, size_t n, float position);
 };
 
-/// Dims the level menu's icons.
+/// Dims the level menu's icons and crowns those of the levels the slot has completed.
 class DrumIndicatorSVG : public DrumIndicator {
 public:
     std::vector<engine::Ref<LevelButton>> buttonImages;
@@ -56,6 +56,9 @@ public:
 
 protected:
     void collectEntries() override;
+
+private:
+    void setCrowns();
 };
 
 /// Dims text labels.

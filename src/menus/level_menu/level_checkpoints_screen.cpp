@@ -40,7 +40,12 @@ ENGINE_TYPE(LevelCheckpointsScreen, zubo::LevelScreen) {
     type.field("levelTheme", &LevelCheckpointsScreen::levelTheme);
     type.field("countdownText", &LevelCheckpointsScreen::countdownText);
     type.field("animationDelay", &LevelCheckpointsScreen::animationDelay);
+    type.operation("generateCheckpointButtons", &LevelCheckpointsScreen::generateCheckpointButtons);
+    type.operation("setScrollable", &LevelCheckpointsScreen::setScrollable);
+    type.operation("UpdateNavigation", &LevelCheckpointsScreen::UpdateNavigation);
+    type.operation("UnloadThumbnails", &LevelCheckpointsScreen::UnloadThumbnails);
     type.operation("loadLevelLastCheckpoint", &LevelCheckpointsScreen::loadLevelLastCheckpoint);
+    type.operation("loadLevel", &LevelCheckpointsScreen::loadLevel);
 }
 
 bool LevelCheckpointsScreen::playable() const {
@@ -147,13 +152,14 @@ void LevelCheckpointsScreen::UpdateNavigation() {
 engine::Routine LevelCheckpointsScreen::UpdatePlayButtonNavigation(bool withCheckpoints) {
     co_await engine::seconds(navigationDelay);
     if (withCheckpoints) {
-        // The end of the unbroken run of reached checkpoints from the first.
+        // The end of the unbroken run of reached checkpoints from the first; a page without buttons (a
+        // hidden level) keeps its own link.
         engine::Object* last = nullptr;
         for (const auto& checkpoint : checkpoints) {
             if (checkpoint->lockImage->enabled()) break;
             last = &checkpoint->button->object();
         }
-        play->navigation.down.reset(last);
+        if (last) play->navigation.down.reset(last);
     }
     linkPlayButton();
 }

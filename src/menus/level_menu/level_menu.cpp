@@ -10,7 +10,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
+#include "hero/camera/black_cam.h"
 #include "hero/input/player_input.h"
+#include "hero/input/zbo_apple_tv_input.h"
 #include "menus/level_menu/drum_indicator.h"
 #include "menus/level_menu/level_button.h"
 #include "menus/level_menu/level_screen.h"
@@ -42,7 +44,10 @@ ENGINE_TYPE(LevelMenu, engine::Component) {
     type.field("zuboSleepingAnimator", &LevelMenu::zuboSleepingAnimator);
     type.operation("showBlocker", &LevelMenu::showBlocker);
     type.operation("hideBlocker", &LevelMenu::hideBlocker);
+    type.operation("CreateChallengeScreen", &LevelMenu::CreateChallengeScreen);
     type.operation("UpdateCanvas", &LevelMenu::UpdateCanvas);
+    type.operation("UpdateScroller", &LevelMenu::UpdateScroller);
+    type.operation("UpdateNavigation", &LevelMenu::UpdateNavigation);
 }
 
 engine::Global<bool> LevelMenu::showChallengeScreen{true};
@@ -68,6 +73,8 @@ void LevelMenu::wake() {
     blockScreen->setActive(false);
     circleMask->setEnabled(true);
     circleMask->setProgress(0);
+    // The menu is up: the start-up initialiser has done its work.
+    if (CanvasSwitcher* switcher = CanvasSwitcher::instance()) switcher->processDestroySplashscreen();
     createMaskTween();
 
     size_t pages = size_t(totalScreens());
@@ -94,7 +101,11 @@ void LevelMenu::createMaskTween() {
     circleMaskTween = TinyTween::create(maskSeconds, nullptr, TinyTween::WrapMode::ONCE);
     // The mask opens linearly: the tween's own ease-in-out is not used.
     engine::Ref<CircleMaskUI> mask(circleMask.get());
-    circleMaskTween->OnUpdate = [mask](TinyTween& t) { mask->setProgress(t.normalizedProgress()); };
+    circleMaskTween->OnUpdate = [mask](TinyTween& t) {
+        // While the mask moves it is what covers the screen, not the black fallback.
+        BlackCam::setVisible(false);
+        mask->setProgress(t.normalizedProgress());
+    };
     circleMaskTween->OnComplete = [mask](TinyTween&) { mask->setEnabled(false); };
     circleMaskTween->target.reset(this);
     circleMaskTween->Stop();
@@ -199,9 +210,10 @@ engine::Routine LevelMenu::FadeInTimeout() {
 
 engine::Routine LevelMenu::FocusPlayButton() {
     co_await engine::seconds(revealDelay);
-    if (!PlayerInput::focusable()) co_return;
-    if (engine::Object* first = world().findWithTag("UIStart"))
-        if (auto* button = first->component<engine::Button>()) SelectUIElement::Select(button);
+    if (PlayerInput::focusable())
+        if (engine::Object* first = world().findWithTag("UIStart"))
+            if (auto* button = first->component<engine::Button>()) SelectUIElement::Select(button);
+    ZBOAppleTVInput::setAppleTVAllowExitToHome(true);
 }
 
 // Each frame --------------------------------------------------------------------------------------------

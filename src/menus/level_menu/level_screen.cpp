@@ -16,6 +16,7 @@ ENGINE_TYPE(LevelScreen, engine::Component) {
     type.field("canvasControl", &LevelScreen::canvasControl);
     type.field("mainScrollRect", &LevelScreen::mainScrollRect);
     type.field("play", &LevelScreen::play);
+    type.operation("Init", &LevelScreen::Init);
 }
 
 void LevelScreen::linkPlayButton() {

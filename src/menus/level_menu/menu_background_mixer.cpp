@@ -19,6 +19,8 @@ ENGINE_TYPE(MenuBackgroundMixer, engine::Component) {
     type.field("image1", &MenuBackgroundMixer::image1);
     type.field("image2", &MenuBackgroundMixer::image2);
     type.field("svgs", &MenuBackgroundMixer::svgs);
+    type.operation("setScroller", &MenuBackgroundMixer::setScroller);
+    type.operation("onDrumScrollerChange", &MenuBackgroundMixer::onDrumScrollerChange);
     type.operation("setBackgrounds", &MenuBackgroundMixer::setBackgrounds);
     type.operation("InitBackgrounds", &MenuBackgroundMixer::InitBackgrounds);
 }

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace zubo {
 
 ENGINE_TYPE(SlotPanel, engine::Component) {
@@ -19,6 +21,7 @@ ENGINE_TYPE(SlotPanel, engine::Component) {
     type.field("emptySlotColor", &SlotPanel::emptySlotColor);
     type.field("startedSlotColor", &SlotPanel::startedSlotColor);
     type.field("selectedSlotColor", &SlotPanel::selectedSlotColor);
+    type.operation("setState", &SlotPanel::setState);
     type.operation("selectSlot", &SlotPanel::selectSlot);
     type.operation("deleteSlot", &SlotPanel::deleteSlot);
 }
@@ -27,7 +30,8 @@ void SlotPanel::initSlot(SlotManager* owner, int slot, float percent, State newS
     manager.reset(owner);
     number = slot;
     if (slotNumber) slotNumber->setText(std::to_string(number + 1));
-    if (slotPercents) slotPercents->setText(fmt::format("{:.0f}%", percent));
+    // Rounded half away from zero: 12.5 shows 13, where plain formatting would round to even.
+    if (slotPercents) slotPercents->setText(fmt::format("{:.0f}%", std::round(percent)));
     selectGraphics.reset(selectButton->component<engine::Image>());
     // Re-initialising replaces the handlers rather than stacking them.
     selectButton->onClick.removeAll();

@@ -16,7 +16,10 @@ ENGINE_TYPE(CanvasControl, ScreenControl) {
     type.field("defaultScreen", &CanvasControl::defaultScreen);
     type.field("enabledScreenScroll", &CanvasControl::enabledScreenScroll);
     type.field("lastTimeScale", &CanvasControl::lastTimeScale);
+    type.operation("show", static_cast<void (CanvasControl::*)(CanvasSwitcher*)>(&CanvasControl::show));
+    type.operation("show", static_cast<void (CanvasControl::*)(CanvasSwitcher*, int)>(&CanvasControl::show));
     type.operation("openScreen", &CanvasControl::openScreen);
+    type.staticOperation("ShowMenuBackground", &CanvasControl::ShowMenuBackground);
     type.operation("PauseGame", &CanvasControl::PauseGame);
     type.operation("ShowHint", &CanvasControl::ShowHint);
     type.operation("HideHint", &CanvasControl::HideHint);
@@ -67,9 +70,10 @@ void CanvasControl::pauseWith(const char* screen) {
     auto& time = world().time();
     lastTimeScale = time.timeScale;
     time.timeScale = 0;
-    // The paused game stays behind the pause screen, blurred when post-processing can.
+    // The paused game stays behind the pause screen, blurred when post-processing can; without it the
+    // menu's background stands in.
     if (CameraController::instance()) CameraController::BlurEffect(true, 0);
-    if (!QualitySettingsManager::postprocess()) ShowMenuBackground(true);
+    ShowMenuBackground(!QualitySettingsManager::postprocess());
     openScreen(screen);
     QualitySettingsManager::UpdateAntialiasing(QualitySettingsManager::antialiasing());
 }

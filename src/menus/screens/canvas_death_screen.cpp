@@ -28,6 +28,7 @@ ENGINE_TYPE(CanvasDeathScreen, engine::Component) {
     type.field("progressBar", &CanvasDeathScreen::progressBar);
     type.operation("UpdateNavigation", &CanvasDeathScreen::UpdateNavigation);
     type.operation("ContinueGame", &CanvasDeathScreen::ContinueGame);
+    type.operation("OnShareCompleted", &CanvasDeathScreen::OnShareCompleted);
     type.operation("RestartGame", &CanvasDeathScreen::RestartGame);
 }
 

@@ -22,6 +22,7 @@ ENGINE_TYPE(MenuPauseStats, engine::Component) {
     type.field("skinReward", &MenuPauseStats::skinReward);
     type.field("maxSkinRewardLabel", &MenuPauseStats::maxSkinRewardLabel);
     type.field("skinImage", &MenuPauseStats::skinImage);
+    type.operation("OnCanvasEnable", &MenuPauseStats::OnCanvasEnable);
 }
 
 namespace {

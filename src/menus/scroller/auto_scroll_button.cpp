@@ -6,6 +6,7 @@ namespace zubo {
 
 ENGINE_TYPE(AutoScrollButton, engine::Button) {
     type.field("m_Scroller", &AutoScrollButton::m_Scroller);
+    type.operation("setScroller", &AutoScrollButton::setScroller);
     type.operation("scroll", &AutoScrollButton::scroll);
 }
 

@@ -39,12 +39,17 @@ ENGINE_TYPE(DrumScroller, engine::Component) {
     type.operation("ScrollTo", static_cast<void (DrumScroller::*)(int)>(&DrumScroller::ScrollTo));
     type.operation("ScrollTo",
                    static_cast<void (DrumScroller::*)(float, float, bool)>(&DrumScroller::ScrollTo));
+    type.operation("ScrollTo",
+                   static_cast<void (DrumScroller::*)(engine::Object*, bool)>(&DrumScroller::ScrollTo));
+    type.operation("ScrollTo", static_cast<void (DrumScroller::*)(glm::vec2, bool)>(&DrumScroller::ScrollTo));
     type.operation("ScrollToNext", &DrumScroller::ScrollToNext);
     type.operation("ScrollToPrev", &DrumScroller::ScrollToPrev);
     type.operation("ScrollToNextPage", &DrumScroller::ScrollToNextPage);
     type.operation("ScrollToPrevPage", &DrumScroller::ScrollToPrevPage);
     type.operation("StopMovement", &DrumScroller::StopMovement);
     type.operation("RebuildChildren", &DrumScroller::RebuildChildren);
+    type.operation("SetContentAnchoredPosition", &DrumScroller::SetContentAnchoredPosition);
+    type.operation("SetNormalizedPosition", &DrumScroller::SetNormalizedPosition);
     type.operation("SetHorizontalNormalizedPosition", &DrumScroller::SetHorizontalNormalizedPosition);
     type.operation("SetVerticalNormalizedPosition", &DrumScroller::SetVerticalNormalizedPosition);
 }

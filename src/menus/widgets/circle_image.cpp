@@ -10,6 +10,8 @@ ENGINE_TYPE(CircleImage, zubo::SpriteGraphic) {
     type.field("m_PreserveAspect", &CircleImage::m_PreserveAspect);
     type.field("m_Segments", &CircleImage::m_Segments);
     type.field("m_radius", &CircleImage::m_radius);
+    type.operation("setPreserveAspect", &CircleImage::setPreserveAspect);
+    type.operation("setSegments", &CircleImage::setSegments);
     type.operation("setRadius", &CircleImage::setRadius);
 }
 

@@ -26,7 +26,7 @@ ENGINE_TYPE(ZigZagRenderer, engine::Graphic) {
 
 float ZigZagLayoutGroup::finalSpacing() const {
     size_t count = object().childCount();
-    // A row of one (a hint with a single picture) has no step to take.
+    // A row of one has no step to take, and its layout must stay finite.
     if (count < 2) return 0;
     float width = rectTransform().rect().width;
     return (width - padding.left - padding.right - size) / float(count - 1);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -239,6 +240,20 @@ TEST(AudioClipDecode, RefusesWhatIsNoSound) {
     EXPECT_FALSE(clip.decode("RIFF, but not really", error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(clip.length(), 0.0f);
+}
+
+TEST(AudioClipDecode, ATruncatedSoundIsRefusedOrKeepsWhatItHas) {
+    std::ifstream in(ZUBOTALE_SOURCE_DIR "/content/sound/fx_bark.ogg", std::ios::binary);
+    std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(whole.size(), 1000u);
+    for (size_t kept : {size_t(4), size_t(60), size_t(400), whole.size() / 2, whole.size() - 1}) {
+        AudioClip clip;
+        std::string error;
+        if (clip.decode(whole.substr(0, kept), error))
+            EXPECT_TRUE(std::isfinite(clip.length()) && clip.length() >= 0) << kept;
+        else
+            EXPECT_FALSE(error.empty()) << kept;
+    }
 }
 
 } // namespace

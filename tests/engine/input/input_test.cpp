@@ -234,6 +234,41 @@ TEST_F(GamepadTest, PluggingAndUnpluggingChangesTheListAndRaisesTheEvent) {
     EXPECT_FALSE(in->held("Jump"));
 }
 
+TEST_F(GamepadTest, APressAndReleaseInOneFrameIsKeptAndLosingFocusLetsGo) {
+    VirtualPad pad;
+    ASSERT_TRUE(pad.ok()) << SDL_GetError();
+    pumpFrame();
+    ASSERT_EQ(in->joysticks().size(), 1u);
+    // The events as the system queues them: both within one frame.
+    auto button = [&](SDL_GameControllerButton b, bool pressed) {
+        SDL_Event e{};
+        e.type = pressed ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.which = in->joysticks()[0].instanceId;
+        e.cbutton.button = uint8_t(b);
+        e.cbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+        send(e);
+    };
+    button(SDL_CONTROLLER_BUTTON_A, true);
+    button(SDL_CONTROLLER_BUTTON_A, false);
+    frame();
+    EXPECT_TRUE(in->down("Jump"));
+    EXPECT_TRUE(in->up("Jump"));
+    EXPECT_FALSE(in->held("Jump"));
+
+    button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    finger(SDL_FINGERDOWN, 77, {30, 30});
+    frame();
+    EXPECT_TRUE(in->negativeHeld("Move"));
+    send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    frame();
+    EXPECT_FALSE(in->negativeHeld("Move"));
+    EXPECT_EQ(in->axis("Move"), 0);
+    ASSERT_EQ(in->touchCount(), 1u);
+    EXPECT_EQ(in->touches()[0].phase, Touch::Phase::Cancelled);
+    frame();
+    EXPECT_EQ(in->touchCount(), 0u);
+}
+
 TEST_F(GamepadTest, SticksHaveADeadZoneAndUpIsPositive) {
     VirtualPad pad;
     ASSERT_TRUE(pad.ok()) << SDL_GetError();

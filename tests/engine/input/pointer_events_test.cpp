@@ -237,6 +237,12 @@ TEST_F(PointerTest, TwoFingersAtOnceAreTwoPointers) {
     EXPECT_EQ(take(), (Lines{"Left.up#0", "Left.click#0", "Right.begin#1", "Right.drag#1"}));
     EXPECT_EQ(downs, (std::vector<int>{0, 1}));
     EXPECT_EQ(ups, std::vector<int>{0});
+
+    // A tap that begins and ends within one frame is a whole click.
+    finger(SDL_FINGERDOWN, 9002, {50, 50});
+    finger(SDL_FINGERUP, 9002, {50, 50});
+    frame();
+    EXPECT_EQ(take(), (Lines{"Left.down#0", "Left.up#0", "Left.click#0"}));
 }
 
 TEST_F(PointerTest, DisabledComponentsAndRaycastersGetNothing) {

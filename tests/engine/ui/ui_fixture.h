@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace engine::testing {
 
 class UiTest : public ::testing::Test {
 protected:
-    UiTest() {
+    explicit UiTest(WorldOptions options = {}) : world(std::move(options)) {
         installUi(world);
         ui().setScreenSize({1920, 1080});
         canvasObject = &world.create("Canvas");

@@ -1,6 +1,11 @@
 #include "menus/menus_fixture.h"
 
+#include "core/catalogue/game_asset.h"
+#include "core/catalogue/level_asset.h"
+#include "core/save/save_manager.h"
+#include "engine/host/host.h"
 #include "engine/ui/widgets.h"
+#include "game_content.h"
 #include "menus/level_menu/drum_indicator.h"
 #include "menus/level_menu/level_button.h"
 #include "menus/level_menu/menu_bone_counter.h"
@@ -8,10 +13,11 @@
 namespace zubo::testing {
 namespace {
 
-/// Eight pages, and a row of eight level icons 60 wide with a spacing of 8, centred over the view.
+/// Eight pages, the challenge and the game's seven levels, and a row of eight level icons 60 wide with a
+/// spacing of 8, centred over the view; the row is enabled by `showRow`.
 class DrumIndicatorTest : public ScrollerTest {
 protected:
-    DrumIndicatorTest() {
+    DrumIndicatorTest() : ScrollerTest({gameContent(), std::make_shared<engine::FakeHost>()}) {
         addPages(8);
         engine::Object& rowObject = world.create("Row", *canvasObject);
         rowObject.setActive(false);
@@ -22,6 +28,8 @@ protected:
             auto& icon = rect("Icon" + std::to_string(i), {60, 60}, &rowObject);
             auto& button = icon.object().add<LevelButton>();
             button.levelImg.reset(&icon.object().add<engine::Image>());
+            button.crownImg.reset(&world.create("Crown", icon.object()).add<engine::Image>());
+            button.crownImg->setEnabled(false);
             button.button.reset(&icon.object().add<engine::Button>());
             buttons.push_back(&button);
         }
@@ -29,8 +37,8 @@ protected:
         indicator->indicator.reset(&row);
         indicator->scroller.reset(scroller);
         world.runFrames(1);
-        rowObject.setActive(true);
     }
+    void showRow() { indicator->object().setActive(true); }
     std::string alphas() {
         std::string out;
         for (LevelButton* b : buttons)
@@ -42,6 +50,7 @@ protected:
 };
 
 TEST_F(DrumIndicatorTest, TheRowSlidesToKeepTheCurrentIconInTheMiddle) {
+    showRow();
     EXPECT_EQ(indicator->componentCount, 8);
     EXPECT_FLOAT_EQ(indicator->rectWidth, 536);
     EXPECT_FLOAT_EQ(indicator->indicatorTransform->sizeDelta().x, 536);
@@ -53,6 +62,7 @@ TEST_F(DrumIndicatorTest, TheRowSlidesToKeepTheCurrentIconInTheMiddle) {
 }
 
 TEST_F(DrumIndicatorTest, OnlyTheCurrentIconIsAtFullOpacity) {
+    showRow();
     EXPECT_EQ(alphas(), "1.......") << "dimmed from the moment it is enabled";
     scroller->m_autoAlign = false;
     scroller->ScrollTo(3, true);
@@ -64,6 +74,21 @@ TEST_F(DrumIndicatorTest, OnlyTheCurrentIconIsAtFullOpacity) {
     scroller->setHorizontalNormalizedPosition(3.8f / 7);
     world.runFrames(1);
     EXPECT_EQ(alphas(), "....1...");
+}
+
+TEST_F(DrumIndicatorTest, CompletedLevelsWearACrown) {
+    auto& levels = GameAsset::Instance()->levels;
+    ASSERT_EQ(levels.size(), 7u);
+    for (size_t done : {0, 2}) {
+        SaveManager::AddLevel(levels.at(done)->guid);
+        SaveManager::SetLevelCompleted(levels.at(done)->guid);
+    }
+    buttons[3]->crownImg->setEnabled(true); // a crown left from an earlier slot
+    showRow();
+    std::string crowns;
+    for (LevelButton* b : buttons)
+        crowns += b->crownImg->enabled() ? 'C' : '-';
+    EXPECT_EQ(crowns, "-C-C----") << "icon i + 1 is level i";
 }
 
 TEST(MenuBoneCounterTest, TheBowlFillsWithTheBonesFound) {

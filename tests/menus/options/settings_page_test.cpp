@@ -47,11 +47,13 @@ TEST_F(SettingsPage, RowsChainUpAndDownAndTheHiddenCustomLevelIsSkipped) {
     auto& language = row<LanguageSettingsModule>(list);
     auto object = [](auto& ref) { return &ref->object(); };
 
-    engine::Object* tab = list.navigation.up.get();
-    EXPECT_EQ(tab->component<engine::Button>()->navigation.down.get(), object(quality.selectOnDown));
+    // Above the list stands the controls row.
+    engine::Object* above = list.navigation.up.get();
+    EXPECT_TRUE(above->path().ends_with("Controls/Open")) << above->path();
+    EXPECT_EQ(above->component<engine::Button>()->navigation.down.get(), object(quality.selectOnDown));
     engine::Button& low = *quality.qualityButtons.front().button;
     engine::Button& autoLevel = *quality.qualityButtons.at(3).button;
-    EXPECT_EQ(low.navigation.up.get(), tab);
+    EXPECT_EQ(low.navigation.up.get(), above);
     EXPECT_EQ(low.navigation.down.get(), object(audio.selectOnDown));
     EXPECT_EQ(low.navigation.right.get(), object(quality.qualityButtons.at(1).button));
     EXPECT_FALSE(quality.qualityButtons.at(4).button->object().activeSelf());

@@ -81,9 +81,10 @@ TEST_F(SlotScreen, PanelsShowTheirNumberProgressAndState) {
         const char* shown;
         bool deletable;
     };
-    for (Case c : {Case{66.6f, SlotPanel::State::USED, "67%", true},
-                   Case{100, SlotPanel::State::SELECTED, "100%", true},
-                   Case{40, SlotPanel::State::UNUSED, "", false}}) {
+    for (Case c :
+         {Case{66.6f, SlotPanel::State::USED, "67%", true}, Case{12.5f, SlotPanel::State::USED, "13%", true},
+          Case{100, SlotPanel::State::SELECTED, "100%", true},
+          Case{40, SlotPanel::State::UNUSED, "", false}}) {
         panel.initSlot(&slots, 2, c.percent, c.state);
         EXPECT_EQ(panel.slotNumber->text(), "3");
         EXPECT_EQ(panel.slotPercents->text(), c.shown);
