@@ -152,6 +152,22 @@ TEST_F(AudioTest, OneShotsPlayOnASourceAndAtAPointThatFadesWithTheListenersDista
     EXPECT_EQ(rms(audio.listen(0.1f)), 0.0f);
 }
 
+TEST_F(AudioTest, AnUnplacedClipIsHeardFarFromEveryListenerThroughItsGroup) {
+    world.create("Ears").transform().setPosition({500, 0, 0});
+    world.findObject("Ears")->add<AudioListener>();
+    audio.playClip(tone.get(), "UI");
+    float full = rms(audio.listen(0.1f), 2048);
+    EXPECT_GT(full, 0.2f);
+    audio.listen(0.5f);
+    audio.mixer().setFloat("uiVolume", -6);
+    audio.playClip(tone.get(), "UI", 0.5f);
+    EXPECT_NEAR(rms(audio.listen(0.1f), 2048) / full, 0.5f * std::pow(10.0f, -6.0f / 20), 0.02f);
+    audio.listen(0.5f);
+    audio.mixer().setFloat("uiVolume", -80);
+    audio.playClip(tone.get(), "UI");
+    EXPECT_EQ(rms(audio.listen(0.1f), 2048), 0.0f);
+}
+
 TEST_F(AudioTest, TheLastEnabledListenerHears) {
     Object& near = world.create("Near");
     near.add<AudioListener>();
