@@ -379,12 +379,16 @@ private:
                 finger(SDL_FINGERUP, SDL_FingerID(id), to);
                 return true;
             }
+            Uint32 type = w[1] == "down" ? SDL_FINGERDOWN : w[1] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION;
+            if (w.size() == 4 && parseNumber(w[2], id)) {
+                glm::vec2 at;
+                if (!aim(w[3], at, error)) return false;
+                finger(type, SDL_FingerID(id), at);
+                return true;
+            }
             if (!need(5) || !parseNumber(w[2], id) || !parseNumber(w[3], x) || !parseNumber(w[4], y))
-                return error.empty() ? (error = "touch down|move|up ID X Y", false) : false;
-            finger(w[1] == "down" ? SDL_FINGERDOWN
-                   : w[1] == "up" ? SDL_FINGERUP
-                                  : SDL_FINGERMOTION,
-                   SDL_FingerID(id), {x, y});
+                return error.empty() ? (error = "touch down|move|up ID X Y|PATH", false) : false;
+            finger(type, SDL_FingerID(id), {x, y});
             return true;
         }
         if (verb == "pad") {
