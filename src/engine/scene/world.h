@@ -178,6 +178,7 @@ public:
 
 private:
     void runSceneChanges();
+    void destroyAllOf(Scene& s);
     void runSteps();
     void runStartQueue();
     void freeDestroyed();
@@ -199,6 +200,8 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* persistent_ = nullptr;
     Scene* active_ = nullptr;
+    /// The scene whose objects are being destroyed by an unload: what they make belongs to it and goes too.
+    Scene* unloadingNow_ = nullptr;
     HookList stepHooks_, frameHooks_, lateHooks_;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Object*> doomedObjects_;
