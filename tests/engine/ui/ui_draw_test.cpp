@@ -145,8 +145,9 @@ TEST_F(UiDrawTest, APictureKeepsItsEmptyMarginsEmptyAndFillsCountThemIn) {
         float amount;
         int redAt, blackAt; ///< screen x on the middle row; redAt -1 when nothing red shows
     };
-    for (Case c : {Case{Image::Fill::None, 1, 177, 150}, Case{Image::Fill::Horizontal, 0.75f, 167, 173},
-                   Case{Image::Fill::Horizontal, 0.6f, 161, 167}, Case{Image::Fill::Horizontal, 0.4f, -1, 162}}) {
+    for (Case c :
+         {Case{Image::Fill::None, 1, 177, 150}, Case{Image::Fill::Horizontal, 0.75f, 167, 173},
+          Case{Image::Fill::Horizontal, 0.6f, 161, 167}, Case{Image::Fill::Horizontal, 0.4f, -1, 162}}) {
         SCOPED_TRACE(c.amount);
         shown.fill = c.fill;
         shown.fillAmount = c.amount;
