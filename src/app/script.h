@@ -71,7 +71,8 @@ class ScriptConditions {
 public:
     using Test = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
     void add(std::string name, Test test) { tests_[std::move(name)] = std::move(test); }
-    /// The engine's own: `scene NAME`, `object PATH`, `active PATH`, `movie` (one plays), `errors N`.
+    /// The engine's own: `scene NAME`, `object PATH`, `active PATH`, `focus PATH` (the interface's selected
+    /// object), `movie` (one plays), `errors N`.
     void addEngineConditions();
     bool evaluate(const std::vector<std::string>& words, std::string& error) const;
 

@@ -83,5 +83,13 @@ TEST_F(ScriptTap, FailsWithoutInputForWhatAPlayerCouldNotTap) {
     EXPECT_FALSE(find("Far").find("Lit")->activeSelf());
 }
 
+TEST_F(ScriptTap, FocusHoldsForTheSelectedObjectOnly) {
+    level(lamp("Left", {-2, 1.5f}) + "," + lamp("Right", {2.5f, 1.5f}));
+    world->module<PointerEvents>().setSelected(world->findObject("Left"));
+    app::ScriptResult r = play("expect focus Left\nexpect not focus Right\nexpect not focus Nowhere\n");
+    EXPECT_TRUE(r.passed) << r.failure;
+    EXPECT_FALSE(play("expect focus\n").passed);
+}
+
 } // namespace
 } // namespace touch_test
