@@ -1,6 +1,7 @@
 #include "app/script.h"
 
 #include "engine/base/log.h"
+#include "engine/input/pointer_events.h"
 #include "engine/movie/movies.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -517,6 +518,12 @@ void ScriptConditions::addEngineConditions() {
         for (size_t i = 1; i < a.size(); ++i)
             shown += (i > 1 ? " " : "") + a[i];
         return label->text() == shown;
+    });
+    add("focus", [](const std::vector<std::string>& a, std::string& error) {
+        if (a.size() != 1) return error = "focus PATH", false;
+        auto* events = engine::world().findModule<engine::PointerEvents>();
+        engine::Object* o = objectAt(a[0]);
+        return events && o && events->selected() == o;
     });
     add("movie", [](const std::vector<std::string>& a, std::string& error) {
         if (!a.empty()) return error = "movie takes no words", false;

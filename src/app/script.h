@@ -83,7 +83,8 @@ public:
     using Test = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
     void add(std::string name, Test test) { tests_[std::move(name)] = std::move(test); }
     /// The engine's own: `scene NAME`, `object PATH`, `active PATH`, `text PATH WORDS...` (its label shows
-    /// them, as one space apart), `movie` (one plays), `errors N`.
+    /// them, as one space apart), `focus PATH` (the interface's selected object), `movie` (one plays),
+    /// `errors N`.
     void addEngineConditions();
     bool evaluate(const std::vector<std::string>& words, std::string& error) const;
 

@@ -202,5 +202,13 @@ TEST_F(ScriptTap, TextHoldsWhileTheShownLabelReadsTheWords) {
         EXPECT_FALSE(play(fails).passed) << fails;
 }
 
+TEST_F(ScriptTap, FocusHoldsForTheSelectedObjectOnly) {
+    level(lamp("Left", {-2, 1.5f}) + "," + lamp("Right", {2.5f, 1.5f}));
+    world->module<PointerEvents>().setSelected(world->findObject("Left"));
+    app::ScriptResult r = play("expect focus Left\nexpect not focus Right\nexpect not focus Nowhere\n");
+    EXPECT_TRUE(r.passed) << r.failure;
+    EXPECT_FALSE(play("expect focus\n").passed);
+}
+
 } // namespace
 } // namespace touch_test
