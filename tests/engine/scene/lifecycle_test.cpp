@@ -101,6 +101,20 @@ TEST_F(LifecycleTest, AnAssignedEventKeepsNoListenerOfItsOwn) {
     EXPECT_EQ(event.listenerCount(), 0u);
 }
 
+TEST_F(LifecycleTest, TheLiveListenerCountFollowsAddsRemovalsAndTheEventsThemselves) {
+    size_t before = liveListenerCount();
+    {
+        Event<int> event;
+        ListenerId first = event.add([](int) {});
+        event.add([](int) {});
+        event.raise(1);
+        EXPECT_EQ(liveListenerCount(), before + 2);
+        event.remove(first);
+        EXPECT_EQ(liveListenerCount(), before + 1);
+    }
+    EXPECT_EQ(liveListenerCount(), before);
+}
+
 TEST_F(LifecycleTest, DestructionReadsAbsentAtOnceAndRunsHooksAtTheEndOfTheFrame) {
     Object& o = world.create("o");
     auto& r = o.add<Recorder>();
