@@ -1,5 +1,6 @@
 #include "engine/content/resources.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 
 #include <gtest/gtest.h>
@@ -136,8 +137,10 @@ TEST_F(LifecycleTest, RoutinesRunAtOnceAndEndWithTheirObjectsDeactivation) {
     r.run(countFrames(&r, 5));
     EXPECT_EQ(journal(), (std::vector<std::string>{"r.tick"}));
     world.runFrames(2);
+    EXPECT_EQ(world.scheduler().liveCount(), 1u);
     o.setActive(false);
     world.runFrames(5);
+    EXPECT_EQ(world.scheduler().liveCount(), 0u);
     int ticks = int(std::count(journal().begin(), journal().end(), "r.tick"));
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(std::count(journal().begin(), journal().end(), "r.done"), 0);
