@@ -21,7 +21,8 @@ bool startGame(app::Runtime& game, std::string& error) {
     if (!game.start(error)) return false;
     for (int i = 0; i < startFramesAtMost && zubo::CanvasSwitcher::currentScreen.get() != "MAIN"; ++i)
         game.frame();
-    if (zubo::CanvasSwitcher::currentScreen.get() != "MAIN") return error = "the main menu never came up", false;
+    if (zubo::CanvasSwitcher::currentScreen.get() != "MAIN")
+        return error = "the main menu never came up", false;
     for (int i = 0; i < settleFrames; ++i)
         game.frame();
     return true;
