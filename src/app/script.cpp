@@ -82,13 +82,14 @@ engine::Camera* cameraShowing(const engine::Object& object) {
 }
 
 /// Where a player would put the pointer to touch the object, in pixels from the bottom left of a screen of
-/// that size: the middle of a piece of the interface, else the object's position. False with a message
-/// when there is nothing a player could tap.
-bool screenPosition(const std::string& path, glm::vec2 screen, glm::vec2& at, std::string& error) {
+/// that size: the middle of a piece of the interface, else the object's position, moved by `offset` world
+/// units. False with a message when there is nothing a player could tap.
+bool screenPosition(const std::string& path, glm::vec2 offset, glm::vec2 screen, glm::vec2& at,
+                    std::string& error) {
     engine::Object* object = objectAt(path);
     if (!object) return error = "no object " + path, false;
     if (!object->activeInHierarchy()) return error = path + " is not active", false;
-    glm::vec3 point = object->transform().position();
+    glm::vec3 point = object->transform().position() + glm::vec3(offset, 0);
     auto* rect = object->component<engine::RectTransform>();
     if (rect) {
         auto corners = rect->worldCorners();
@@ -175,7 +176,14 @@ private:
     /// Where a world object is shown, or the middle of a piece of the interface, in screen pixels from the
     /// bottom left.
     bool aim(const std::string& path, glm::vec2& at, std::string& error) const {
-        return screenPosition(path, glm::vec2(target_.screenWidth(), target_.screenHeight()), at, error);
+        return aimNear(path, glm::vec2(0), at, error);
+    }
+
+    /// Where the point `offset` world units from the object is shown: a place by a world object that is no
+    /// object itself, such as a point on the arc a dragged seat swings along.
+    bool aimNear(const std::string& path, glm::vec2 offset, glm::vec2& at, std::string& error) const {
+        return screenPosition(path, offset, glm::vec2(target_.screenWidth(), target_.screenHeight()), at,
+                              error);
     }
 
     /// The mouse pressed on one object and moved in a straight line, over that many frames, to where another
@@ -202,11 +210,11 @@ private:
 
     /// The mouse's press and release on an object, aimed afresh before each event, as a player's eye follows
     /// a thing that moves.
-    bool tap(const std::string& path, std::string& error) {
+    bool tap(const std::string& path, glm::vec2 offset, std::string& error) {
         for (Uint32 type :
              {Uint32(SDL_MOUSEMOTION), Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
             glm::vec2 at;
-            if (!aim(path, at, error)) return false;
+            if (!aimNear(path, offset, at, error)) return false;
             mouse(type, at.x, at.y);
             frames(1);
         }
@@ -323,19 +331,32 @@ private:
             return true;
         }
         if (verb == "tap") {
+            glm::vec2 offset(0);
             if (!need(2)) return false;
-            return tap(w[1], error);
+            if (w.size() != 2 && (w.size() != 4 || !parseNumber(w[2], offset.x) || !parseNumber(w[3], offset.y)))
+                return error = "tap PATH [DX DY]", false;
+            return tap(w[1], offset, error);
         }
         if (verb == "mouse") {
-            float x, y;
-            if (!need(4) || !parseNumber(w[2], x) || !parseNumber(w[3], y))
-                return error.empty() ? (error = "mouse down|up|move X Y", false) : false;
+            const char* usage = "mouse down|up|move X Y|PATH [DX DY]";
+            if (!need(3) || (w[1] != "down" && w[1] != "up" && w[1] != "move"))
+                return error.empty() ? (error = usage, false) : false;
             Uint32 type = w[1] == "down" ? SDL_MOUSEBUTTONDOWN
                           : w[1] == "up" ? SDL_MOUSEBUTTONUP
                                          : SDL_MOUSEMOTION;
-            if (w[1] != "down" && w[1] != "up" && w[1] != "move")
-                return error = "mouse down|up|move X Y", false;
-            mouse(type, x, y);
+            glm::vec2 at;
+            float unused;
+            if (parseNumber(w[2], unused)) {
+                if (w.size() != 4 || !parseNumber(w[2], at.x) || !parseNumber(w[3], at.y))
+                    return error = usage, false;
+            } else {
+                glm::vec2 offset(0);
+                if (w.size() != 3 && (w.size() != 5 || !parseNumber(w[3], offset.x) ||
+                                      !parseNumber(w[4], offset.y)))
+                    return error = usage, false;
+                if (!aimNear(w[2], offset, at, error)) return false;
+            }
+            mouse(type, at.x, at.y);
             frames(1);
             return true;
         }

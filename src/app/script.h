@@ -6,10 +6,12 @@
 //   wait 30 | wait 1.5s            let time pass
 //   press Space | down Right | up Right | hold Right 2s
 //   click 640 360 | mouse down|up|move X Y | drag X1 Y1 X2 Y2 [frames]
-//   tap PATH                        clicks the object at that path where it is shown: a world object
-//                                   ("Level/Stage1/Lift/Log") at its position through the game camera, a
-//                                   piece of the interface in its middle; fails when it is absent, inactive
-//                                   or off the screen
+//   mouse down|up|move PATH [DX DY]  the mouse where `tap` would aim (a point along a swing's arc, from
+//                                   its beam)
+//   tap PATH [DX DY]                clicks the object at that path where it is shown: a world object
+//                                   ("Level/Stage1/Lift/Log") at its position through the game camera, or
+//                                   DX DY world units to its right and above it, a piece of the interface in
+//                                   its middle; fails when it is absent, inactive or off the screen
 //   drag PATH to PATH [frames]      the mouse pressed on the first object, moved to where the second is
 //                                   shown (20 frames' move) and let go, each aimed as `tap` aims
 //   touch down|move|up ID X Y | touch down|move|up ID PATH   (a path is aimed at as `tap` aims)

@@ -100,6 +100,11 @@ TEST_F(ScriptTap, PressesTheNamedObjectWhereTheCameraShowsIt) {
     EXPECT_EQ(r.frames, 3) << "move, press and release, a frame each";
     r = play("tap Left\nexpect active Left/Lit\n");
     EXPECT_TRUE(r.passed) << r.failure;
+    // A point beside an object, in world units: the lamp is 0.8 wide.
+    find("Right").find("Lit")->setActive(false);
+    r = play("tap Left 4.2 0.3\nexpect active Right/Lit\n");
+    EXPECT_TRUE(r.passed) << r.failure;
+    EXPECT_FALSE(play("tap Left 1\n").passed);
 }
 
 TEST_F(ScriptTap, PressesAButtonOfTheInterfaceInItsMiddle) {
@@ -135,6 +140,24 @@ TEST_F(ScriptTap, DragsAnObjectToWhereAnotherIsShownAndLetsGoEvenWhenThatOneIsMi
     // With the button still held, this would pull the crate along.
     EXPECT_TRUE(play("mouse move 20 20\nwait 1s\n").passed);
     EXPECT_NEAR(glm::distance(get<CorePlatform>("Crate").position(), dropped), 0, 0.05f);
+}
+
+TEST_F(ScriptTap, TheMouseGoesToAPointByAnObjectInWorldUnits) {
+    level(R"({"name": "Crate", "layer": "Platforms", "position": [0, 1.5], "components": {
+        "Body": {"kind": "Kinematic", "interpolation": "Interpolate"}, "BoxCollider": {"size": [1.6, 0.6]},
+        "CorePlatform": {},
+        "DragPlatform": {"platform": ".", "force": [20, 20], "clampForce": 4, "gravityScale": 0}}},
+        {"name": "Post", "position": [-1, 0.5]})");
+    app::ScriptResult r = play("mouse down Crate\nmouse move Post 1.5 0.5\nmouse move Post 3 1.5\nwait 2s\n"
+                               "mouse up Post 3 1.5\nwait 0.5s\n");
+    EXPECT_TRUE(r.passed) << r.failure;
+    EXPECT_NEAR(glm::distance(get<CorePlatform>("Crate").position(), glm::vec2(2, 2)), 0, 0.15f);
+    for (const char* bad : {"mouse move Post 1\n", "mouse move Post 1 up\n", "mouse move Nowhere\n",
+                            "mouse press Post\n", "mouse move 20\n"}) {
+        r = play(bad);
+        EXPECT_FALSE(r.passed) << bad;
+        EXPECT_EQ(fed, 0) << bad;
+    }
 }
 
 TEST_F(ScriptTap, FailsWithoutInputForWhatAPlayerCouldNotTap) {
