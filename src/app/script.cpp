@@ -333,7 +333,8 @@ private:
         if (verb == "tap") {
             glm::vec2 offset(0);
             if (!need(2)) return false;
-            if (w.size() != 2 && (w.size() != 4 || !parseNumber(w[2], offset.x) || !parseNumber(w[3], offset.y)))
+            if (w.size() != 2 &&
+                (w.size() != 4 || !parseNumber(w[2], offset.x) || !parseNumber(w[3], offset.y)))
                 return error = "tap PATH [DX DY]", false;
             return tap(w[1], offset, error);
         }
@@ -351,8 +352,8 @@ private:
                     return error = usage, false;
             } else {
                 glm::vec2 offset(0);
-                if (w.size() != 3 && (w.size() != 5 || !parseNumber(w[3], offset.x) ||
-                                      !parseNumber(w[4], offset.y)))
+                if (w.size() != 3 &&
+                    (w.size() != 5 || !parseNumber(w[3], offset.x) || !parseNumber(w[4], offset.y)))
                     return error = usage, false;
                 if (!aimNear(w[2], offset, at, error)) return false;
             }
