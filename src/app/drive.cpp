@@ -44,12 +44,17 @@ std::string withoutExtension(const std::string& path) {
 /// Loads every scene, template and record and prints what is wrong; 1 when anything is.
 int checkContent(const DriveOptions& o) {
     auto resources = std::make_shared<engine::Resources>(o.content);
-    engine::World world({resources, makeTestHost(o)});
-    installModules(world, o, false);
+    // Each level scene in a world of its own, as the game loads them one at a time: two level roots, cameras
+    // or heroes side by side would only report each other.
     for (const std::string& file : filesUnder(o.content, "scenes", ".json")) {
         std::string name = withoutExtension(file.substr(std::string("scenes/").size()));
-        world.loadScene(name);
+        engine::World sceneWorld({resources, makeTestHost(o)});
+        installModules(sceneWorld, o, false);
+        sceneWorld.loadScene(name);
+        sceneWorld.frame(1.0 / 60);
     }
+    engine::World world({resources, makeTestHost(o)});
+    installModules(world, o, false);
     for (const std::string& file : filesUnder(o.content, "Resources", ".json")) {
         std::string path = withoutExtension(file.substr(std::string("Resources/").size()));
         auto value = resources->readValue(file);

@@ -7,6 +7,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/screens/canvas_switcher.h"
 #include "engine/scene/object.h"
+#include "hero/input/player_cursor.h"
 
 #include <algorithm>
 #include <iterator>
@@ -70,6 +71,11 @@ std::optional<glm::vec2> heroPosition() {
     engine::Component* hero = zubo::SceneManager::GetPlayer<engine::Component>();
     if (!hero) return std::nullopt;
     return hero->object().transform().position2D();
+}
+
+std::optional<glm::vec2> padPointerPosition() {
+    if (!zubo::PlayerCursor::active) return std::nullopt;
+    return glm::vec2(zubo::PlayerCursor::position);
 }
 
 std::vector<PlayableLevel> playableLevels() {

@@ -50,6 +50,7 @@ public:
     void padConnect(bool connected) override;
     void padButton(const std::string& button, bool down) override;
     void padAxis(const std::string& axis, float value) override;
+    std::optional<glm::vec2> padPointer() const override { return app::padPointerPosition(); }
     bool startLevel(const std::string& scene, int checkpoint, std::string& error) override {
         return app::startLevel(scene, checkpoint, error);
     }

@@ -1,13 +1,18 @@
 #include "app/script.h"
 
 #include "engine/base/log.h"
+#include "engine/input/pointer_events.h"
 #include "engine/movie/movies.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -15,6 +20,13 @@ namespace app {
 namespace {
 
 constexpr double defaultLimitSeconds = 60;
+
+// How `pad point` steers: it has arrived within this fraction of the screen height, pushes the stick all
+// the way while this many pixels away or more, and never less than this (past the stick's dead zone).
+constexpr double padPointSeconds = 10;
+constexpr float padPointReach = 0.01f;
+constexpr float padPointFullTravelPixels = 200;
+constexpr float padPointLeastTravel = 0.3f;
 
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> out;
@@ -61,18 +73,35 @@ engine::Object* objectAt(const std::string& path) {
     return root->find(path.substr(slash + 1));
 }
 
-/// Where the game camera shows the object, as a fraction of the screen from the bottom left; false with a
-/// message when there is nothing a player could tap.
-bool viewportPosition(const std::string& path, glm::vec2& at, std::string& error) {
+/// The camera that shows the object: the one of its canvas for a piece of a camera-mode canvas, none for
+/// one of an overlay canvas (whose world units are screen pixels), else the game camera.
+engine::Camera* cameraShowing(const engine::Object& object) {
+    if (!object.component<engine::RectTransform>()) return engine::Camera::main();
+    engine::Canvas* canvas = engine::Canvas::of(object);
+    return canvas ? canvas->rootCanvas().eventCamera() : nullptr;
+}
+
+/// Where a player would put the pointer to touch the object, in pixels from the bottom left of a screen of
+/// that size: the middle of a piece of the interface, else the object's position. False with a message
+/// when there is nothing a player could tap.
+bool screenPosition(const std::string& path, glm::vec2 screen, glm::vec2& at, std::string& error) {
     engine::Object* object = objectAt(path);
     if (!object) return error = "no object " + path, false;
     if (!object->activeInHierarchy()) return error = path + " is not active", false;
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return error = "no camera shows " + path, false;
-    at = glm::vec2(camera->worldToViewport(object->transform().position()));
-    if (at.x < 0 || at.x > 1 || at.y < 0 || at.y > 1)
-        return error = fmt::format("{} is off the screen, at ({:.2f}, {:.2f}) of it", path, at.x, at.y),
-               false;
+    glm::vec3 point = object->transform().position();
+    auto* rect = object->component<engine::RectTransform>();
+    if (rect) {
+        auto corners = rect->worldCorners();
+        point = (corners[0] + corners[2]) * 0.5f;
+    }
+    if (engine::Camera* camera = cameraShowing(*object))
+        at = glm::vec2(camera->worldToViewport(point)) * screen;
+    else if (rect)
+        at = glm::vec2(point);
+    else
+        return error = "no camera shows " + path, false;
+    if (at.x < 0 || at.x > screen.x || at.y < 0 || at.y > screen.y)
+        return error = fmt::format("{} is off the screen, at ({:.0f}, {:.0f})", path, at.x, at.y), false;
     return true;
 }
 
@@ -129,17 +158,121 @@ private:
         target_.feed(e);
     }
 
-    /// The mouse's press and release on a world object, aimed afresh before each event, as a player's eye
-    /// follows a thing that moves.
+    /// "X1 Y1 X2 Y2 [frames]" from word `first` on: the ends of a drag and the frames it moves over (20
+    /// unless given, at least 1).
+    bool parseDrag(const std::vector<std::string>& w, size_t first, glm::vec2& from, glm::vec2& to, long& n,
+                   std::string& error) const {
+        if (w.size() < first + 4 || !parseNumber(w[first], from.x) || !parseNumber(w[first + 1], from.y) ||
+            !parseNumber(w[first + 2], to.x) || !parseNumber(w[first + 3], to.y))
+            return false;
+        n = 20;
+        if (w.size() > first + 4 && !parseDuration(w[first + 4], target_.fps(), n))
+            return error = "bad duration", false;
+        n = std::max(1L, n);
+        return true;
+    }
+
+    /// Where a world object is shown, or the middle of a piece of the interface, in screen pixels from the
+    /// bottom left.
+    bool aim(const std::string& path, glm::vec2& at, std::string& error) const {
+        return screenPosition(path, glm::vec2(target_.screenWidth(), target_.screenHeight()), at, error);
+    }
+
+    /// The mouse pressed on one object and moved in a straight line, over that many frames, to where another
+    /// is shown, aimed afresh at each step as the view may move; let go there, or where it stopped when the
+    /// second cannot be aimed at.
+    bool dragObject(const std::string& path, const std::string& onto, long n, std::string& error) {
+        glm::vec2 from, to;
+        if (!aim(path, from, error)) return false;
+        mouse(SDL_MOUSEMOTION, from.x, from.y);
+        frames(1);
+        mouse(SDL_MOUSEBUTTONDOWN, from.x, from.y);
+        frames(1);
+        glm::vec2 at = from;
+        for (long i = 1; i <= n; ++i) {
+            if (!aim(onto, to, error)) break;
+            at = from + (to - from) * (float(i) / float(n));
+            mouse(SDL_MOUSEMOTION, at.x, at.y);
+            frames(1);
+        }
+        mouse(SDL_MOUSEBUTTONUP, at.x, at.y);
+        frames(1);
+        return error.empty();
+    }
+
+    /// The mouse's press and release on an object, aimed afresh before each event, as a player's eye follows
+    /// a thing that moves.
     bool tap(const std::string& path, std::string& error) {
         for (Uint32 type :
              {Uint32(SDL_MOUSEMOTION), Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
             glm::vec2 at;
-            if (!viewportPosition(path, at, error)) return false;
-            mouse(type, at.x * float(target_.screenWidth()), at.y * float(target_.screenHeight()));
+            if (!aim(path, at, error)) return false;
+            mouse(type, at.x, at.y);
             frames(1);
         }
         return true;
+    }
+
+    void finger(Uint32 type, SDL_FingerID id, glm::vec2 at) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        // Fingers travel normalised, top-left origin, as SDL gives them.
+        e.tfinger.x = at.x / float(target_.screenWidth());
+        e.tfinger.y = float(flipY(at.y)) / float(target_.screenHeight());
+        e.tfinger.touchId = 1;
+        target_.feed(e);
+        frames(1);
+    }
+
+    /// A finger's press and release on a world object, each aimed afresh.
+    bool fingerTap(SDL_FingerID id, const std::string& path, std::string& error) {
+        for (Uint32 type : {Uint32(SDL_FINGERDOWN), Uint32(SDL_FINGERUP)}) {
+            glm::vec2 at;
+            if (!aim(path, at, error)) return false;
+            finger(type, id, at);
+        }
+        return true;
+    }
+
+    /// Pushes the right stick toward the object, harder the further the pointer is, until the pointer
+    /// rests on it; the stick is let go either way.
+    bool padPoint(const std::string& path, std::string& error) {
+        const long limit = long(padPointSeconds * target_.fps());
+        bool arrived = false;
+        for (long i = 0; i <= limit && !arrived; ++i) {
+            std::optional<glm::vec2> pointer = target_.padPointer();
+            if (!pointer) {
+                error = "the gamepad's pointer does not show";
+                break;
+            }
+            glm::vec2 at;
+            if (!aim(path, at, error)) break;
+            glm::vec2 push = stickToward(at - *pointer);
+            arrived = push == glm::vec2(0);
+            target_.padAxis("rightx", push.x);
+            target_.padAxis("righty", -push.y); // the stick's y is positive down
+            frames(1);
+        }
+        target_.padAxis("rightx", 0);
+        target_.padAxis("righty", 0);
+        frames(1);
+        if (!arrived && error.empty()) error = "the gamepad's pointer has not reached " + path;
+        return arrived;
+    }
+
+    /// Stick travel along each axis for a pointer `offset` pixels short of its goal: none once within
+    /// reach, past the dead zone but gently when near, so that it slows down rather than overshoots.
+    glm::vec2 stickToward(glm::vec2 offset) const {
+        const float reach = padPointReach * float(target_.screenHeight());
+        glm::vec2 push(0);
+        for (int axis = 0; axis < 2; ++axis) {
+            float d = offset[axis];
+            if (std::abs(d) <= reach) continue;
+            float travel = std::clamp(std::abs(d) / padPointFullTravelPixels, padPointLeastTravel, 1.0f);
+            push[axis] = std::copysign(travel, d);
+        }
+        return push;
     }
 
     bool step(const std::vector<std::string>& w, std::string& error) {
@@ -206,40 +339,57 @@ private:
             frames(1);
             return true;
         }
-        if (verb == "drag") {
-            float x1, y1, x2, y2;
-            if (!need(5) || !parseNumber(w[1], x1) || !parseNumber(w[2], y1) || !parseNumber(w[3], x2) ||
-                !parseNumber(w[4], y2))
-                return error.empty() ? (error = "drag X1 Y1 X2 Y2 [frames]", false) : false;
+        if (verb == "drag" && w.size() >= 4 && w[2] == "to") {
             long n = 20;
-            if (w.size() > 5 && !parseDuration(w[5], target_.fps(), n)) return error = "bad duration", false;
-            n = std::max(1L, n);
-            mouse(SDL_MOUSEMOTION, x1, y1);
+            if (w.size() > 4 && !parseDuration(w[4], target_.fps(), n)) return error = "bad duration", false;
+            return dragObject(w[1], w[3], std::max(1L, n), error);
+        }
+        if (verb == "drag") {
+            glm::vec2 from, to;
+            long n;
+            if (!parseDrag(w, 1, from, to, n, error))
+                return error.empty() ? (error = "drag X1 Y1 X2 Y2 [frames]", false) : false;
+            mouse(SDL_MOUSEMOTION, from.x, from.y);
             frames(1);
-            mouse(SDL_MOUSEBUTTONDOWN, x1, y1);
+            mouse(SDL_MOUSEBUTTONDOWN, from.x, from.y);
             frames(1);
             for (long i = 1; i <= n; ++i) {
-                float t = float(i) / float(n);
-                mouse(SDL_MOUSEMOTION, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+                glm::vec2 at = from + (to - from) * (float(i) / float(n));
+                mouse(SDL_MOUSEMOTION, at.x, at.y);
                 frames(1);
             }
-            mouse(SDL_MOUSEBUTTONUP, x2, y2);
+            mouse(SDL_MOUSEBUTTONUP, to.x, to.y);
             frames(1);
             return true;
         }
         if (verb == "touch") {
             float id, x, y;
+            if (w.size() >= 2 && w[1] == "tap") {
+                if (!need(4) || !parseNumber(w[2], id))
+                    return error.empty() ? (error = "touch tap ID PATH", false) : false;
+                return fingerTap(SDL_FingerID(id), w[3], error);
+            }
+            if (w.size() >= 2 && w[1] == "drag") {
+                glm::vec2 from, to;
+                long n;
+                if (!need(7) || !parseNumber(w[2], id) || !parseDrag(w, 3, from, to, n, error))
+                    return error.empty() ? (error = "touch drag ID X1 Y1 X2 Y2 [frames]", false) : false;
+                finger(SDL_FINGERDOWN, SDL_FingerID(id), from);
+                for (long i = 1; i <= n; ++i)
+                    finger(SDL_FINGERMOTION, SDL_FingerID(id), from + (to - from) * (float(i) / float(n)));
+                finger(SDL_FINGERUP, SDL_FingerID(id), to);
+                return true;
+            }
+            Uint32 type = w[1] == "down" ? SDL_FINGERDOWN : w[1] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION;
+            if (w.size() == 4 && parseNumber(w[2], id)) {
+                glm::vec2 at;
+                if (!aim(w[3], at, error)) return false;
+                finger(type, SDL_FingerID(id), at);
+                return true;
+            }
             if (!need(5) || !parseNumber(w[2], id) || !parseNumber(w[3], x) || !parseNumber(w[4], y))
-                return error.empty() ? (error = "touch down|move|up ID X Y", false) : false;
-            SDL_Event e{};
-            e.type = w[1] == "down" ? SDL_FINGERDOWN : w[1] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION;
-            e.tfinger.fingerId = SDL_FingerID(id);
-            // Fingers travel normalised, top-left origin, as SDL gives them.
-            e.tfinger.x = x / float(target_.screenWidth());
-            e.tfinger.y = float(flipY(y)) / float(target_.screenHeight());
-            e.tfinger.touchId = 1;
-            target_.feed(e);
-            frames(1);
+                return error.empty() ? (error = "touch down|move|up ID X Y|PATH", false) : false;
+            finger(type, SDL_FingerID(id), {x, y});
             return true;
         }
         if (verb == "pad") {
@@ -248,6 +398,10 @@ private:
                 target_.padConnect(w[1] == "connect");
                 frames(2);
                 return true;
+            }
+            if (w[1] == "point") {
+                if (!need(3)) return false;
+                return padPoint(w[2], error);
             }
             if (w[1] == "axis") {
                 float v;
@@ -354,6 +508,22 @@ void ScriptConditions::addEngineConditions() {
         if (a.size() != 1) return error = "active PATH", false;
         engine::Object* o = objectAt(a[0]);
         return o && o->activeInHierarchy();
+    });
+    add("text", [](const std::vector<std::string>& a, std::string& error) {
+        if (a.size() < 2) return error = "text PATH WORDS...", false;
+        engine::Object* o = objectAt(a[0]);
+        auto* label = o ? o->component<engine::Text>() : nullptr;
+        if (!label || !o->activeInHierarchy()) return false;
+        std::string shown;
+        for (size_t i = 1; i < a.size(); ++i)
+            shown += (i > 1 ? " " : "") + a[i];
+        return label->text() == shown;
+    });
+    add("focus", [](const std::vector<std::string>& a, std::string& error) {
+        if (a.size() != 1) return error = "focus PATH", false;
+        auto* events = engine::world().findModule<engine::PointerEvents>();
+        engine::Object* o = objectAt(a[0]);
+        return events && o && events->selected() == o;
     });
     add("movie", [](const std::vector<std::string>& a, std::string& error) {
         if (!a.empty()) return error = "movie takes no words", false;

@@ -6,11 +6,20 @@
 //   wait 30 | wait 1.5s            let time pass
 //   press Space | down Right | up Right | hold Right 2s
 //   click 640 360 | mouse down|up|move X Y | drag X1 Y1 X2 Y2 [frames]
-//   tap PATH                        clicks the world object at that path ("Level/Stage1/Lift/Log") where
-//                                   the game camera shows it; fails when it is absent, inactive or off the
-//                                   screen
-//   touch down|move|up ID X Y
+//   tap PATH                        clicks the object at that path where it is shown: a world object
+//                                   ("Level/Stage1/Lift/Log") at its position through the game camera, a
+//                                   piece of the interface in its middle; fails when it is absent, inactive
+//                                   or off the screen
+//   drag PATH to PATH [frames]      the mouse pressed on the first object, moved to where the second is
+//                                   shown (20 frames' move) and let go, each aimed as `tap` aims
+//   touch down|move|up ID X Y | touch down|move|up ID PATH   (a path is aimed at as `tap` aims)
+//   touch tap ID PATH               that finger's press and release on the object
+//   touch drag ID X1 Y1 X2 Y2 [frames]  a finger put down, moved along a line, lifted (20 frames' move)
 //   pad connect | pad disconnect | pad press a | pad down a | pad up a | pad axis leftx 0.8
+//                                   (a stick's y is SDL's: positive is down)
+//   pad point PATH                  pushes the right stick until the gamepad's on-screen pointer rests on
+//                                   the world object, then lets go; fails when the pointer does not show
+//                                   or has not arrived within 10 s
 //   until CONDITION... [within 20s]  wait until it holds (fails after the limit, 60 s by default)
 //   expect CONDITION...             fail unless it holds now
 //   shot FILE.png                   a picture of the screen
@@ -50,6 +59,8 @@ public:
     virtual void padConnect(bool connected) = 0;
     virtual void padButton(const std::string& button, bool down) = 0;
     virtual void padAxis(const std::string& axis, float value) = 0;
+    /// Where the gamepad's on-screen pointer is, in screen pixels from the bottom left, while it shows.
+    virtual std::optional<glm::vec2> padPointer() const { return std::nullopt; }
     /// Asks for the level of that scene at that checkpoint; false with a message when there is none.
     virtual bool startLevel(const std::string& scene, int checkpoint, std::string& error) {
         (void)scene, (void)checkpoint;
@@ -71,7 +82,9 @@ class ScriptConditions {
 public:
     using Test = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
     void add(std::string name, Test test) { tests_[std::move(name)] = std::move(test); }
-    /// The engine's own: `scene NAME`, `object PATH`, `active PATH`, `movie` (one plays), `errors N`.
+    /// The engine's own: `scene NAME`, `object PATH`, `active PATH`, `text PATH WORDS...` (its label shows
+    /// them, as one space apart), `focus PATH` (the interface's selected object), `movie` (one plays),
+    /// `errors N`.
     void addEngineConditions();
     bool evaluate(const std::vector<std::string>& words, std::string& error) const;
 
@@ -101,6 +114,8 @@ struct PlayableLevel {
 };
 /// Where Zubo is, when a hero is registered.
 std::optional<glm::vec2> heroPosition();
+/// Where the gamepad's on-screen pointer is, in screen pixels from the bottom left, while it shows.
+std::optional<glm::vec2> padPointerPosition();
 /// The catalogue's levels that can be played, in order of play.
 std::vector<PlayableLevel> playableLevels();
 

@@ -56,6 +56,7 @@ public:
     void padConnect(bool connected) override { game_->padConnect(connected); }
     void padButton(const std::string& button, bool down) override { game_->padButton(button, down); }
     void padAxis(const std::string& axis, float value) override { game_->padAxis(axis, value); }
+    std::optional<glm::vec2> padPointer() const override { return game_->padPointer(); }
     bool startLevel(const std::string& scene, int checkpoint, std::string& error) override {
         return game_->startLevel(scene, checkpoint, error);
     }

@@ -66,6 +66,38 @@ TEST(ScriptLevel, FailsWithTheTargetsReason) {
     EXPECT_FALSE(app::playScript("level 001_tutorial\n", target, gameConditions()).passed);
 }
 
+/// Keeps the fingers' events it is fed.
+class FingerTarget : public LevelTarget {
+public:
+    std::vector<SDL_TouchFingerEvent> fingers;
+    void feed(const SDL_Event& e) override { fingers.push_back(e.tfinger); }
+};
+
+TEST(ScriptTouch, ADragPutsTheFingerDownMovesItAlongTheLineAndLiftsIt) {
+    FingerTarget target;
+    app::ScriptResult r = app::playScript("touch drag 3 100 620 740 620 4\n", target, gameConditions());
+    ASSERT_TRUE(r.passed) << r.failure;
+    ASSERT_EQ(target.fingers.size(), 6u);
+    EXPECT_EQ(r.frames, 6);
+    EXPECT_EQ(target.fingers.front().type, SDL_FINGERDOWN);
+    EXPECT_EQ(target.fingers.back().type, SDL_FINGERUP);
+    for (size_t i = 0; i < target.fingers.size(); ++i) {
+        const SDL_TouchFingerEvent& f = target.fingers[i];
+        EXPECT_EQ(f.fingerId, 3);
+        float x = i == 0 ? 100 : 100 + 160 * float(std::min<size_t>(i, 4));
+        EXPECT_FLOAT_EQ(f.x, x / 1280) << i;
+        EXPECT_FLOAT_EQ(f.y, 100.0f / 720) << "from the top, as SDL has it";
+        if (i > 0 && i < 5) {
+            EXPECT_EQ(f.type, SDL_FINGERMOTION) << i;
+        }
+    }
+    for (const char* bad : {"touch drag 3 100 620 740\n", "touch drag 3 100 620 740 620 soon\n"}) {
+        target.fingers.clear();
+        EXPECT_FALSE(app::playScript(bad, target, gameConditions()).passed) << bad;
+        EXPECT_TRUE(target.fingers.empty()) << bad;
+    }
+}
+
 class GameConditions : public zubo::test::CoreFixture {};
 
 TEST_F(GameConditions, ScreenIsTheSwitchersCurrentOne) {

@@ -120,6 +120,7 @@ void SceneManager::removeAsDuplicate() {
 void SceneManager::destroy() {
     if (destroyed) return;
     _inGame = false;
+    abandonSpawn();
     if (RemoveSceneDelegate handler = OnRemoveSceneHandler; handler) handler(this);
     RemoveScene(this);
     if (loadedScene() == this) setLoadedScene(nullptr);

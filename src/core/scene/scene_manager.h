@@ -129,6 +129,8 @@ public:
 
 private:
     void removeAsDuplicate();
+    /// Ends a spawn whose iris is still opening as its end would, for a level that is going.
+    static void abandonSpawn();
     static void addPlayer(engine::Component* player);
     static void removePlayer(engine::Component* player);
     static engine::Component* firstPlayer();

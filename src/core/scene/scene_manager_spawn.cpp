@@ -83,6 +83,13 @@ glm::vec2 spawnPosition(Checkpoint& checkpoint, ZBOCharacterController& hero) {
     return hit ? hit.point : at;
 }
 
+/// Whether the hero is gone or his level is no longer the loaded one: left for the menu, or on its way out
+/// for a level started anew.
+bool levelLeft(const engine::Ref<ZBOCharacterController>& hero) {
+    SceneManager* level = SceneManager::loadedScene();
+    return !hero || !level || &level->object().scene() != &hero->object().scene();
+}
+
 SceneManager* firstActiveRoot() {
     return engine::world().find<SceneManager>();
 }
@@ -171,7 +178,7 @@ engine::Routine SceneManager::CoroutineSpawn(ZBOCharacterController* character, 
     engine::Ref<ZBOCharacterController> hero(character);
     co_await engine::endOfFrame();
     // The level may have been left before its hero was placed.
-    if (!hero) co_return;
+    if (levelLeft(hero)) co_return;
 
     engine::Time& time = engine::world().time();
     float timeScale = time.timeScale;
@@ -183,7 +190,7 @@ engine::Routine SceneManager::CoroutineSpawn(ZBOCharacterController* character, 
     snapCamera();
 
     co_await engine::endOfFrame();
-    if (!hero) {
+    if (levelLeft(hero)) {
         time.timeScale = timeScale;
         ScreenControl::CanPauseGame = true;
         co_return;
@@ -194,12 +201,18 @@ engine::Routine SceneManager::CoroutineSpawn(ZBOCharacterController* character, 
         engine::world().time().timeScale = timeScale;
         _spawning = false;
         ScreenControl::CanPauseGame = true;
-        if (!firstSpawn) return;
+        // Left while the iris opened: there is no first spawn to announce.
+        if (!firstSpawn || levelLeft(hero)) return;
         Checkpoint* at = respawnCheckpoint();
         OnFirstSpawn().raise(hero.get(), at);
         if (SceneManager* root = firstActiveRoot()) root->m_FirstSpawnEnabled = true;
     });
     hero->zboAnimationController->WakeUp();
+}
+
+void SceneManager::abandonSpawn() {
+    // The iris goes with the level's camera, so its end would never give back the time it froze.
+    runPendingIrisOpened();
 }
 
 void SceneManager::Spawn(ZBOCharacterController* character) {

@@ -417,18 +417,40 @@ void CanvasSwitcher::loadLevel(LevelAsset* level, CheckpointAsset* checkpoint) {
 
 engine::Routine CanvasSwitcher::loadLevelRoutine(engine::Ref<LevelAsset> level,
                                                  engine::Ref<CheckpointAsset> checkpoint) {
+    // A second start (a player tapping two checkpoints, or one twice) replaces the first: only the last
+    // one loads and starts its game.
+    const unsigned start = ++levelStarts_;
     co_await engine::endOfFrame();
+    if (levelLoad_ && !levelLoad_->done()) {
+        // The earlier start's scene arrives first, then this load replaces it, rather than load a second
+        // copy beside it.
+        engine::Wait earlier = engine::until([load = levelLoad_] { return load->done(); });
+        co_await earlier;
+    }
+    if (start != levelStarts_) co_return;
     SceneManager::OnAddSceneHandler = SceneManager::AddSceneDelegate(&CanvasSwitcher::levelLoaded);
     std::shared_ptr<engine::AsyncOperation> load =
         level ? SceneManager::LoadSceneAsync(level.get(), checkpoint.get()) : nullptr;
+    levelLoad_ = load;
     if (load) {
         // The wait is a local: GCC 12 frees a lambda's captures too early inside a co_await expression.
         engine::Wait loaded = engine::until([load] { return load->done(); });
         co_await loaded;
     }
-    if (load && load->succeeded) co_return;
+    if (start != levelStarts_) co_return;
+    if (!load || !load->succeeded) {
+        abandonLevelLoad(level.get(), "could not be loaded");
+        co_return;
+    }
+    // The root registers while its scene wakes, inside the load.
+    SceneManager* root = SceneManager::loadedScene();
+    if (!root || &root->object().scene() != load->scene.get())
+        abandonLevelLoad(level.get(), "has no root in its scene");
+}
+
+void CanvasSwitcher::abandonLevelLoad(const LevelAsset* level, std::string_view why) {
     // Nothing will register: rather than leave "LOADING" up for good, go back to the menu.
-    engine::log::error("the level \"{}\" could not be loaded", level ? level->levelSceneName : "");
+    engine::log::error("the level \"{}\" {}", level ? level->levelSceneName : "", why);
     SceneManager::OnAddSceneHandler = SceneManager::AddSceneDelegate{};
     showScreen(std::string(MAIN), true);
 }
@@ -441,8 +463,10 @@ void CanvasSwitcher::levelLoaded(SceneManager* lvl) {
     Coroutiner::Add(LevelLoadedCoroutine(engine::Ref<SceneManager>(lvl)));
 }
 
-engine::Routine CanvasSwitcher::LevelLoadedCoroutine(engine::Ref<SceneManager> /*lvl*/) {
+engine::Routine CanvasSwitcher::LevelLoadedCoroutine(engine::Ref<SceneManager> lvl) {
     co_await engine::endOfFrame();
+    // A newer start has unloaded this level meanwhile; the handler is that start's now.
+    if (!lvl || lvl.get() != SceneManager::loadedScene()) co_return;
     CanvasSwitcher& switcher = *instance();
     switcher.closeAll();
     switcher.DelayedStartMusic(false);

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace engine {
+class AsyncOperation;
 class AudioClip;
 class AudioListener;
 class AudioMixer;
@@ -161,6 +162,14 @@ private:
     ScreenEntry lookUp(std::string_view screen) const;
     void takeOutOfStack(ScreenControl* screen);
     void useMenuListener(bool menu);
+    /// Leaves "LOADING" for the main menu when no level will register: the load failed or its scene has no
+    /// root.
+    void abandonLevelLoad(const LevelAsset* level, std::string_view why);
+
+    /// Counts the level starts asked for; a start that is no longer the last gives way to the newer one.
+    unsigned levelStarts_ = 0;
+    /// The world's load of the last start's scene.
+    std::shared_ptr<engine::AsyncOperation> levelLoad_;
 };
 
 } // namespace zubo

@@ -72,6 +72,11 @@ float Audio::Impl::gainOf(const AudioSource& source, float scale) {
     return source.volume * scale * currentMixer().gain(source.group) * fade;
 }
 
+float Audio::Impl::gainOf(const PointSound& sound) {
+    if (sound.group) return sound.volume * currentMixer().gain(*sound.group);
+    return sound.volume * currentMixer().gain("Objects") * distanceFade(sound.position);
+}
+
 void Audio::Impl::track(AudioSource& source) {
     for (auto& s : sources)
         if (s.get() == &source) return;
@@ -81,10 +86,8 @@ void Audio::Impl::track(AudioSource& source) {
 void Audio::Impl::update(float realSeconds) {
     std::erase_if(listeners, [](const Ref<AudioListener>& l) { return !l; });
     std::erase_if(sources, [&](const Ref<AudioSource>& s) { return !s || !s->refresh(realSeconds); });
-    AudioMixer& mixer = currentMixer();
-    float pointGain = mixer.gain("Objects");
     std::erase_if(pointSounds, [&](PointSound& p) {
-        p.voice->setGain(p.volume * pointGain * distanceFade(p.position));
+        p.voice->setGain(gainOf(p));
         p.voice->update(realSeconds);
         return !p.voice->playing();
     });
@@ -108,8 +111,16 @@ void Audio::setMixer(AudioMixer* mixer) {
 
 void Audio::playClipAtPoint(AudioClip* clip, glm::vec3 position, float volume) {
     if (!clip || !clip->impl) return;
-    Impl::PointSound sound{std::make_unique<Voice>(impl_->device, *clip), position, volume};
-    sound.voice->setGain(volume * mixer().gain("Objects") * impl_->distanceFade(position));
+    Impl::PointSound sound{std::make_unique<Voice>(impl_->device, *clip), position, volume, std::nullopt};
+    sound.voice->setGain(impl_->gainOf(sound));
+    sound.voice->play(0);
+    impl_->pointSounds.push_back(std::move(sound));
+}
+
+void Audio::playClip(AudioClip* clip, const std::string& group, float volume) {
+    if (!clip || !clip->impl) return;
+    Impl::PointSound sound{std::make_unique<Voice>(impl_->device, *clip), glm::vec3(0), volume, group};
+    sound.voice->setGain(impl_->gainOf(sound));
     sound.voice->play(0);
     impl_->pointSounds.push_back(std::move(sound));
 }

@@ -113,6 +113,8 @@ public:
     void setMixer(AudioMixer* mixer);
     /// A clip at a point in the world, on its own temporary source.
     void playClipAtPoint(AudioClip* clip, glm::vec3 position, float volume = 1);
+    /// A clip that belongs to no place (an interface sound), heard at full presence through a mixer group.
+    void playClip(AudioClip* clip, const std::string& group, float volume = 1);
     /// For tests: renders `seconds` of the mix as interleaved stereo samples (loopback output only; empty
     /// otherwise). Streams are refilled as it goes.
     std::vector<float> listen(float seconds);

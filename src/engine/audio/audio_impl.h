@@ -5,6 +5,8 @@
 #include "engine/audio/voice.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -19,10 +21,13 @@ struct Audio::Impl {
     std::vector<Ref<AudioListener>> listeners; ///< enabled ones, the newest last
     std::vector<Ref<AudioSource>> sources;     ///< those with sounds under way
 
+    /// A one-shot on a temporary voice: at a point of the world through "Objects", or, unplaced, through
+    /// its own group at full presence.
     struct PointSound {
         std::unique_ptr<Voice> voice;
         glm::vec3 position;
         float volume;
+        std::optional<std::string> group;
     };
     std::vector<PointSound> pointSounds;
 
@@ -30,6 +35,7 @@ struct Audio::Impl {
     /// 0..1: how much of a sound at `position` reaches the listener, at full spatial blend.
     float distanceFade(glm::vec3 position) const;
     float gainOf(const AudioSource& source, float scale);
+    float gainOf(const PointSound& sound);
     void track(AudioSource& source);
     /// Gains, streams and clocks of everything sounding; `realSeconds` since the last call.
     void update(float realSeconds);

@@ -145,7 +145,9 @@ Object* Builder::buildEntry(const Value& entry, Scene* scene, Object* parent) {
 
 Object* Builder::buildFromTemplate(const std::string& path, const Value& entry, Scene* scene,
                                    Object* parent) {
-    if (std::find(templateStack_.begin(), templateStack_.end(), path) != templateStack_.end()) {
+    // Compared by resource path: "Loop", "Loop.json" and "Resources/Loop" are one template.
+    std::string resource = resourcePathOf(path);
+    if (std::find(templateStack_.begin(), templateStack_.end(), resource) != templateStack_.end()) {
         error(parent, "template", "template \"" + path + "\" includes itself");
         return nullptr;
     }
@@ -154,8 +156,8 @@ Object* Builder::buildFromTemplate(const std::string& path, const Value& entry, 
         error(parent, "template", "no template \"" + path + "\"");
         return nullptr;
     }
-    templateStack_.push_back(path);
-    std::string outerFile = std::exchange(file_, "Resources/" + path + ".json");
+    templateStack_.push_back(resource);
+    std::string outerFile = std::exchange(file_, "Resources/" + resource + ".json");
     Object* o = buildEntry(*body, scene, parent);
     file_ = outerFile;
     templateStack_.pop_back();

@@ -5,9 +5,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <unistd.h>
 
@@ -52,6 +54,23 @@ bool writeSynced(const fs::path& p, const std::string& data) {
     return ::close(fd) == 0;
 }
 
+// A hand-edited file may hold numbers no int or float can: those keys read as absent rather than as a
+// wrapped or infinite value.
+std::optional<int> storedInt(const Value& value) {
+    if (!value.isNumber()) return std::nullopt;
+    double d = value.asNumber();
+    if (d != std::floor(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(d);
+}
+
+std::optional<float> storedFloat(const Value& value) {
+    if (!value.isNumber()) return std::nullopt;
+    double d = value.asNumber();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return std::nullopt;
+    return float(d);
+}
+
 void syncFolder(const fs::path& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -86,10 +105,10 @@ void PreferenceStore::readFile() {
             auto& [kind, value] = entry.asMembers().front();
             if (kind == "s" && value.isString())
                 entries_[key] = value.asString();
-            else if (kind == "i" && value.isNumber())
-                entries_[key] = int(value.asInt());
-            else if (kind == "f" && value.isNumber())
-                entries_[key] = float(value.asNumber());
+            else if (auto i = kind == "i" ? storedInt(value) : std::nullopt)
+                entries_[key] = *i;
+            else if (auto f = kind == "f" ? storedFloat(value) : std::nullopt)
+                entries_[key] = *f;
         }
         return;
     }

@@ -1,5 +1,6 @@
 #include "engine/host/system_host.h"
 
+#include "engine/base/log.h"
 #include "engine/host/preference_store.h"
 
 #include <SDL2/SDL.h>
@@ -26,8 +27,10 @@ SystemHost::SystemHost(std::filesystem::path dataFolder)
     if (folder_.empty()) throw std::runtime_error("no data folder: neither XDG_DATA_HOME nor HOME is set");
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
+    // A read-only disk must not keep the game from starting: it plays on and each save logs its failure.
     if (ec || !std::filesystem::is_directory(folder_))
-        throw std::runtime_error("cannot create the data folder " + folder_.string() + ": " + ec.message());
+        log::error("cannot create the data folder {}: {}", folder_.string(),
+                   ec ? ec.message() : "something else is in its place");
     preferences_ = std::make_unique<PreferenceStore>(folder_);
 }
 

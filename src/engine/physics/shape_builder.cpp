@@ -14,6 +14,10 @@ namespace {
 constexpr float weldDistance = b2_linearSlop;
 // Box2D asserts on a polygon of no area; slivers thinner than the slop are no use to the solver either.
 constexpr float minimumArea = b2_linearSlop * b2_linearSlop;
+// Units from the body's origin. Farther out a shape's inertia (which grows with the fourth power of its
+// reach) overflows a float, and Box2D asserts on the mass it is given; no level comes near it.
+constexpr float maximumReach = 1.0e5f;
+constexpr const char* tooFar = "the shape reaches farther than 100000 units from its body";
 
 bool finite(glm::vec2 p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
@@ -69,6 +73,11 @@ bool ShapeBuilder::addConvex(std::vector<glm::vec2> points, float radius) {
         p = map_(p);
         if (!finite(p)) return false;
     }
+    if (std::any_of(points.begin(), points.end(),
+                    [](glm::vec2 p) { return glm::length(p) > maximumReach; })) {
+        problem_ = tooFar;
+        return false;
+    }
     std::vector<glm::vec2> corners = hull(welded(points));
     if (corners.size() < 3 || corners.size() > size_t(b2_maxPolygonVertices) || area(corners) <= minimumArea)
         return false;
@@ -85,10 +94,11 @@ bool ShapeBuilder::addConvex(std::vector<glm::vec2> points, float radius) {
 void ShapeBuilder::box(glm::vec2 center, glm::vec2 size, float edgeRadius) {
     glm::vec2 h = glm::abs(size) * 0.5f;
     float radius = b2_polygonRadius + std::max(edgeRadius, 0.0f) * map_.radiusScale();
-    if (!std::isfinite(radius) || !addConvex({center + glm::vec2(-h.x, -h.y), center + glm::vec2(h.x, -h.y),
-                                              center + glm::vec2(h.x, h.y), center + glm::vec2(-h.x, h.y)},
-                                             radius))
-        problem_ = "the box has no area";
+    bool added =
+        std::isfinite(radius) && addConvex({center + glm::vec2(-h.x, -h.y), center + glm::vec2(h.x, -h.y),
+                                            center + glm::vec2(h.x, h.y), center + glm::vec2(-h.x, h.y)},
+                                           radius);
+    if (!added && problem_.empty()) problem_ = "the box has no area";
 }
 
 void ShapeBuilder::circle(glm::vec2 center, float radius) {
@@ -97,6 +107,10 @@ void ShapeBuilder::circle(glm::vec2 center, float radius) {
     float r = std::abs(radius) * map_.radiusScale();
     if (!finite(c) || !std::isfinite(r) || r < b2_linearSlop) {
         problem_ = "the circle has no radius";
+        return;
+    }
+    if (glm::length(c) + r > maximumReach) {
+        problem_ = tooFar;
         return;
     }
     shape.m_p.Set(c.x, c.y);
@@ -122,7 +136,7 @@ void ShapeBuilder::polygon(const std::vector<std::vector<glm::vec2>>& paths, glm
     size_t before = polygons_.size();
     for (auto& piece : convexPieces(moved, size_t(b2_maxPolygonVertices)))
         addConvex(std::move(piece), b2_polygonRadius);
-    if (polygons_.size() == before)
+    if (polygons_.size() == before && problem_.empty())
         problem_ = "the polygon has no area (fewer than three distinct points, or all on a line)";
 }
 

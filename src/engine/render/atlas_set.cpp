@@ -8,38 +8,78 @@
 namespace engine {
 namespace {
 constexpr int gutter = 1;
-/// A shelf takes entries up to this much shorter than itself, so small entries do not waste tall rows.
-constexpr float shelfSlack = 1.3f;
 uint64_t nextSerial = 0;
 } // namespace
 
+/// A page packed by its skyline: the top edge of what is placed, as runs of equal height from left to right.
+/// Each entry goes where its bottom would sit lowest, so entries of mixed heights fill the page densely.
 struct AtlasSet::Page : Texture {
-    struct Shelf {
-        int y, height, x;
+    struct Run {
+        int x, y, width;
     };
-    std::vector<Shelf> shelves;
-    int top = 0;
+    std::vector<Run> skyline;
 
-    Page(int width, int height) {
+    Page(int width, int height) : skyline{{0, 0, width}} {
         width_ = width;
         height_ = height;
         filter = TextureFilter::Bilinear;
     }
 
+    /// The height an entry `w` wide would rest at with its left edge on run `first`; -1 where it does not
+    /// fit.
+    int restingHeight(size_t first, int w, int h) const {
+        if (skyline[first].x + w > width_) return -1;
+        int y = 0;
+        for (size_t i = first, left = size_t(w); left > 0; ++i) {
+            y = std::max(y, skyline[i].y);
+            if (y + h > height_) return -1;
+            left -= std::min(left, size_t(skyline[i].width));
+        }
+        return y;
+    }
+
     bool place(int w, int h, int& x, int& y) {
-        for (Shelf& s : shelves)
-            if (h <= s.height && float(s.height) <= float(h) * shelfSlack + 2 && s.x + w <= width_) {
-                x = s.x;
-                y = s.y;
-                s.x += w;
-                return true;
+        size_t best = skyline.size();
+        int bestY = height_, bestWidth = 0;
+        for (size_t i = 0; i < skyline.size(); ++i) {
+            int rest = restingHeight(i, w, h);
+            // Lowest first; among equals the narrowest run, which leaves the wide ones for wide entries.
+            if (rest >= 0 && (rest < bestY || (rest == bestY && skyline[i].width < bestWidth))) {
+                best = i;
+                bestY = rest;
+                bestWidth = skyline[i].width;
             }
-        if (top + h > height_ || w > width_) return false;
-        shelves.push_back({top, h, w});
-        x = 0;
-        y = top;
-        top += h;
+        }
+        if (best == skyline.size()) return false;
+        x = skyline[best].x;
+        y = bestY;
+        raise(best, w, bestY + h);
         return true;
+    }
+
+    /// Puts a run `w` wide at height `top` over the runs from `first` on.
+    void raise(size_t first, int w, int top) {
+        const int x = skyline[first].x, end = x + w;
+        size_t last = first;
+        while (last < skyline.size() && skyline[last].x + skyline[last].width <= end)
+            ++last;
+        if (last < skyline.size() && skyline[last].x < end) {
+            skyline[last].width -= end - skyline[last].x;
+            skyline[last].x = end;
+        }
+        skyline.erase(skyline.begin() + long(first), skyline.begin() + long(last));
+        skyline.insert(skyline.begin() + long(first), Run{x, top, w});
+        mergeLevelNeighbours();
+    }
+
+    void mergeLevelNeighbours() {
+        for (size_t i = 0; i + 1 < skyline.size();)
+            if (skyline[i].y == skyline[i + 1].y) {
+                skyline[i].width += skyline[i + 1].width;
+                skyline.erase(skyline.begin() + long(i) + 1);
+            } else {
+                ++i;
+            }
     }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
-// Shared atlas textures for rasterised pictures: 2048 x 2048 pages filled shelf by shelf, each entry with a
-// transparent one-pixel gutter so bilinear sampling never reaches a neighbour. Nothing is freed one entry
-// at a time; when the pages are full the whole set is cleared and pictures rasterise again on demand. Draws
-// already batched in the frame may still read a cleared page, so cleared pages live to the frame's end.
+// Shared atlas textures for rasterised pictures: 2048 x 2048 pages packed along their skyline, each entry
+// with a transparent one-pixel gutter so bilinear sampling never reaches a neighbour. Nothing is freed one
+// entry at a time; when the pages are full the whole set is cleared and pictures rasterise again on demand.
+// Draws already batched in the frame may still read a cleared page, so cleared pages live to the frame's end.
 
 #include "engine/render/texture.h"
 

@@ -63,6 +63,18 @@ bool sameMaterial(const Material* a, const Material* b) {
            x.textures == y.textures;
 }
 
+/// True when geometry of this colour leaves the target as it was: the default shader premultiplies by the
+/// alpha, so a clear colour adds nothing under every blend but the opaque one. Other shaders may not.
+bool drawsNothing(const Material* m, glm::vec4 tint) {
+    if (m && ((m->shader && m->shader != &defaultShader()) || m->blend == BlendMode::Opaque)) return false;
+    return tint.a <= 0 || (m && m->colour().a <= 0);
+}
+
+bool allClear(std::span<const Colour8> colours, size_t count) {
+    return colours.size() >= count &&
+           std::all_of(colours.begin(), colours.begin() + long(count), [](Colour8 c) { return c.a == 0; });
+}
+
 Shader::Impl::Program* programFor(const Material* m, int pass) {
     if (m && m->shader && m->shader->impl)
         if (auto* p = m->shader->impl->program(pass)) return p;
@@ -112,6 +124,16 @@ glm::ivec4 viewportPixels(glm::vec4 viewport, glm::ivec2 size) {
     lo = glm::clamp(lo, glm::ivec2(0), size);
     hi = glm::clamp(hi, lo, size);
     return {lo, hi - lo};
+}
+
+bool drawsThisFrame(const Camera& camera) {
+    return camera.alive() && camera.activeAndEnabled();
+}
+
+bool hasImageEffect(Camera& camera) {
+    auto listeners = listenersOf(camera);
+    return std::any_of(listeners.begin(), listeners.end(),
+                       [](auto& p) { return p.second->hasImageEffect(); });
 }
 
 Graphics* activeGraphics() {
@@ -178,6 +200,9 @@ void Graphics::Impl::stream(GLenum primitive, const glm::mat4& model, std::span<
                             std::span<const uint32_t> idx, const Texture* texture, const Material* material,
                             glm::vec4 tint, const glm::ivec4* clip) {
     if (!inRender || positions.empty() || idx.empty()) return;
+    if (drawsNothing(material, tint) ||
+        (drawsNothing(material, {1, 1, 1, 1}) && allClear(colours, positions.size())))
+        return;
     const size_t per = primitive == GL_LINES ? 2 : 3;
     const Texture* tex = texture;
     if (!tex && material) tex = material->getTexture("_MainTex");
@@ -239,6 +264,9 @@ void Graphics::Impl::stream(GLenum primitive, const glm::mat4& model, std::span<
 void Graphics::Impl::mesh(const Mesh& m, size_t submesh, const glm::mat4& model, const Material* material,
                           glm::vec4 tint) {
     if (!inRender || submesh >= m.submeshes.size() || m.submeshes[submesh].empty()) return;
+    if (drawsNothing(material, tint) ||
+        (drawsNothing(material, {1, 1, 1, 1}) && allClear(m.colours, m.vertices.size())))
+        return;
     Command c;
     c.kind = Command::Kind::Mesh;
     c.mesh = &m;
@@ -539,6 +567,25 @@ void Graphics::Impl::beginFrame() {
         target_ = screenTarget();
         clear(GL_COLOR_BUFFER_BIT, {0, 0, 0, 1});
     }
+}
+
+bool Graphics::Impl::hiddenByLaterCamera(size_t index) {
+    Camera& camera = *cameraOrder[index];
+    // Its listeners may do more than draw (read-backs, reflections): such a camera always runs.
+    if (camera.target || !listenersOf(camera).empty()) return false;
+    const glm::ivec2 size(owner.width_, owner.height_);
+    const glm::ivec4 own = viewportPixels(camera.viewport, size);
+    for (size_t later = index + 1; later < cameraOrder.size(); ++later) {
+        Camera& other = *cameraOrder[later];
+        if (!drawsThisFrame(other) || other.target || other.clear != ClearMode::Colour) continue;
+        // An image effect clears a texture, not the screen, and may let what was under it through.
+        if (hasImageEffect(other)) continue;
+        const glm::ivec4 cover = viewportPixels(other.viewport, size);
+        if (cover.x <= own.x && cover.y <= own.y && cover.x + cover.z >= own.x + own.z &&
+            cover.y + cover.w >= own.y + own.w)
+            return true;
+    }
+    return false;
 }
 
 void Graphics::Impl::renderCamera(Camera& cam, RenderTexture* targetOverride) {
@@ -857,8 +904,10 @@ void Graphics::render() {
         return;
     }
     impl_->beginFrame();
-    for (Camera* c : impl_->cameraOrder)
-        if (c->alive() && c->activeAndEnabled()) impl_->renderCamera(*c, nullptr);
+    const auto& cameras = impl_->cameraOrder;
+    for (size_t i = 0; i < cameras.size(); ++i)
+        if (drawsThisFrame(*cameras[i]) && !impl_->hiddenByLaterCamera(i))
+            impl_->renderCamera(*cameras[i], nullptr);
     if (drawOverlays) {
         impl_->target_ = impl_->screenTarget();
         impl_->viewProjection_ = screenProjection();

@@ -74,6 +74,8 @@ struct Graphics::Impl final : Renderer::DrawSink {
     void flush();
 
     void beginFrame();
+    /// True for a screen camera that a later one clears over in full: nothing it drew would show.
+    bool hiddenByLaterCamera(size_t index);
     void renderCamera(Camera& camera, RenderTexture* targetOverride);
     void discardImmediate();
     void drawImmediate();

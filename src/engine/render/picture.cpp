@@ -43,6 +43,14 @@ glm::ivec4 alphaBounds(int width, int height, const std::vector<uint32_t>& pixel
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+/// The kept part of a bitmap (`alphaBounds`) in the picture's 0..1 space.
+glm::vec4 trimmedBounds(int width, int height, glm::ivec4 kept) {
+    if (kept.z == 0) return glm::vec4(0);
+    glm::vec2 size(width, height);
+    return {float(kept.x) / size.x, float(kept.y) / size.y, float(kept.x + kept.z) / size.x,
+            float(kept.y + kept.w) / size.y};
+}
+
 /// Long side in pixels of the copy of an SVG kept for alpha hit tests: finer than any finger.
 constexpr int alphaMaskSide = 256;
 
@@ -60,7 +68,36 @@ int pictureBucket(float needed) {
 }
 
 bool Picture::empty() const {
-    return opaqueBounds.z <= opaqueBounds.x || opaqueBounds.w <= opaqueBounds.y;
+    glm::vec4 b = opaqueBounds();
+    return b.z <= b.x || b.w <= b.y;
+}
+
+void Picture::setOpaqueBounds(glm::vec4 bounds) {
+    opaqueBounds_ = bounds;
+    boundsKnown_ = true;
+}
+
+glm::vec4 Picture::opaqueBounds() const {
+    if (boundsKnown_) return opaqueBounds_;
+    boundsKnown_ = true;
+    opaqueBounds_ = glm::vec4(0);
+    if (!impl || !impl->svg) return opaqueBounds_;
+    glm::vec2 full = unitAspect(impl->svg->size()) * float(measureSize);
+    glm::ivec2 pixels(std::max(1, int(std::ceil(full.x))), std::max(1, int(std::ceil(full.y))));
+    std::vector<uint32_t> raster;
+    std::string error;
+    if (!impl->svg->render(full, {0, 0}, pixels, raster, error)) {
+        log::error("{}: broken picture: {}", impl->fileName, error);
+        impl->broken = true;
+        return opaqueBounds_;
+    }
+    glm::ivec4 b = alphaBounds(pixels.x, pixels.y, raster);
+    if (b.z == 0) return opaqueBounds_;
+    // One measuring pixel to spare on each side: finer rasters have thinner edges.
+    opaqueBounds_ = glm::clamp(glm::vec4(float(b.x - 1) / full.x, float(b.y - 1) / full.y,
+                                         float(b.x + b.z + 1) / full.x, float(b.y + b.w + 1) / full.y),
+                               0.0f, 1.0f);
+    return opaqueBounds_;
 }
 
 bool Picture::load(std::string_view bytes, std::string fileName) {
@@ -72,33 +109,15 @@ bool Picture::load(std::string_view bytes, std::string fileName) {
         impl->svg = SvgDocument::parse(bytes, error);
         if (impl->svg) {
             size = impl->svg->size() / svgUnitsPerWorldUnit;
-            glm::vec2 full = unitAspect(size) * float(measureSize);
-            glm::ivec2 pixels(std::max(1, int(std::ceil(full.x))), std::max(1, int(std::ceil(full.y))));
-            std::vector<uint32_t> raster;
-            if (impl->svg->render(full, {0, 0}, pixels, raster, error)) {
-                glm::ivec4 b = alphaBounds(pixels.x, pixels.y, raster);
-                if (b.z == 0) {
-                    opaqueBounds = glm::vec4(0);
-                } else {
-                    // One measuring pixel to spare on each side: finer rasters have thinner edges.
-                    opaqueBounds =
-                        glm::clamp(glm::vec4(float(b.x - 1) / full.x, float(b.y - 1) / full.y,
-                                             float(b.x + b.z + 1) / full.x, float(b.y + b.w + 1) / full.y),
-                                   0.0f, 1.0f);
-                }
-                return true;
-            }
+            boundsKnown_ = false;
+            return true;
         }
     } else if (endsWith(fileName, ".png") || endsWith(fileName, ".jpg") || endsWith(fileName, ".jpeg")) {
         if (image_file::decode(bytes, impl->bitmap, error)) {
             auto& img = impl->bitmap;
             size = glm::vec2(float(img.width), float(img.height)) / svgUnitsPerWorldUnit;
             impl->bitmapTrim = alphaBounds(img.width, img.height, img.pixels);
-            auto& t = impl->bitmapTrim;
-            opaqueBounds = t.z == 0 ? glm::vec4(0)
-                                    : glm::vec4(float(t.x) / float(img.width), float(t.y) / float(img.height),
-                                                float(t.x + t.z) / float(img.width),
-                                                float(t.y + t.w) / float(img.height));
+            setOpaqueBounds(trimmedBounds(img.width, img.height, impl->bitmapTrim));
             return true;
         }
     } else {
@@ -107,7 +126,7 @@ bool Picture::load(std::string_view bytes, std::string fileName) {
     log::error("{}: broken picture: {}", fileName, error);
     impl->svg.reset();
     impl->broken = true;
-    opaqueBounds = glm::vec4(0);
+    setOpaqueBounds(glm::vec4(0));
     return false;
 }
 
@@ -122,11 +141,7 @@ std::shared_ptr<Picture> Picture::fromPixels(int width, int height, std::vector<
     img.pixels.resize(size_t(img.width) * size_t(img.height), 0u);
     p->size = glm::vec2(float(img.width), float(img.height)) / std::max(pixelsPerUnit, 1e-6f);
     p->impl->bitmapTrim = alphaBounds(img.width, img.height, img.pixels);
-    auto& t = p->impl->bitmapTrim;
-    p->opaqueBounds =
-        t.z == 0 ? glm::vec4(0)
-                 : glm::vec4(float(t.x) / float(img.width), float(t.y) / float(img.height),
-                             float(t.x + t.z) / float(img.width), float(t.y + t.w) / float(img.height));
+    p->setOpaqueBounds(trimmedBounds(img.width, img.height, p->impl->bitmapTrim));
     return p;
 }
 
@@ -233,11 +248,12 @@ Picture::Region Picture::region(glm::vec2 pixelSize) const {
             std::copy_n(img.pixels.begin() + long(t.y + y) * img.width + t.x, t.z,
                         kept.begin() + long(y) * t.z);
         auto slot = atlases->insert(t.z, t.w, kept);
-        r = {slot.texture, slot.uv, opaqueBounds};
+        r = {slot.texture, slot.uv, opaqueBounds()};
     } else {
         glm::vec2 full = aspect * float(bucket);
-        glm::ivec2 lo(int(std::floor(opaqueBounds.x * full.x)), int(std::floor(opaqueBounds.y * full.y)));
-        glm::ivec2 hi(int(std::ceil(opaqueBounds.z * full.x)), int(std::ceil(opaqueBounds.w * full.y)));
+        glm::vec4 bounds = opaqueBounds();
+        glm::ivec2 lo(int(std::floor(bounds.x * full.x)), int(std::floor(bounds.y * full.y)));
+        glm::ivec2 hi(int(std::ceil(bounds.z * full.x)), int(std::ceil(bounds.w * full.y)));
         glm::ivec2 extent = glm::max(hi - lo, glm::ivec2(1));
         std::vector<uint32_t> pixels;
         std::string error;

@@ -84,7 +84,7 @@ void Renderer::disable() {
 bool SpriteRenderer::worldBounds(glm::vec3& min, glm::vec3& max) const {
     const Picture* p = picture.get();
     if (!p || p->empty()) return false;
-    SpriteQuad q = spriteQuad(*p, size, p->opaqueBounds, flipX, flipY);
+    SpriteQuad q = spriteQuad(*p, size, p->opaqueBounds(), flipX, flipY);
     boxBounds(transform().localToWorld(), glm::vec3(q.rect.x, q.rect.y, 0), glm::vec3(q.rect.z, q.rect.w, 0),
               min, max);
     return true;

@@ -86,14 +86,16 @@ public:
     /// generation is gone, and whoever keeps one (an interface mesh) must ask again. 0 when nothing draws.
     static uint64_t regionGeneration();
     /// Trimmed bounds of the visible pixels, in the picture's 0..1 space (drawing skips the empty margins).
-    glm::vec4 opaqueBounds{0, 0, 1, 1};
+    /// An SVG measures them when first asked, so a picture that is loaded but never shown is never
+    /// rasterised.
+    glm::vec4 opaqueBounds() const;
 
     std::string source; ///< content file
     struct Impl;
     std::shared_ptr<Impl> impl;
 
     /// Reads an SVG, PNG or JPEG file's bytes (the kind by the name's extension). A broken file is a logged
-    /// error naming it; the picture then shows nothing. Sets `size` and `opaqueBounds`.
+    /// error naming it; the picture then shows nothing. Sets `size`.
     bool load(std::string_view bytes, std::string fileName);
     /// A picture of pixels made at run time (thumbnails): `pixelsPerUnit` pixels to a world unit.
     static std::shared_ptr<Picture> fromPixels(int width, int height, std::vector<uint32_t> pixels,
@@ -104,6 +106,12 @@ public:
     /// Opacity 0..1 at a point given 0..1 from the picture's bottom left (0 outside it), read from a small
     /// copy kept in memory for pointer hit tests; false when the picture has no pixels (empty or broken).
     bool alphaAt(glm::vec2 point, float& alpha) const;
+
+private:
+    void setOpaqueBounds(glm::vec4 bounds);
+    mutable glm::vec4 opaqueBounds_{0, 0, 1, 1};
+    /// False for an SVG until its bounds are measured.
+    mutable bool boundsKnown_ = true;
 };
 
 /// Changes whenever the atlases that pictures are drawn from were emptied (full, or after a scene's pictures

@@ -40,7 +40,10 @@ bool showing(Canvas& c) {
 void drawCanvas(Graphics& g, Canvas& canvas, Camera* camera) {
     CanvasWalk::each(canvas, [&](Graphic& graphic, const std::vector<RectMask*>& masks) {
         float alpha = CanvasGroup::alphaOf(graphic.object());
-        if (alpha <= 0) return;
+        glm::vec4 tint = graphic.tint();
+        tint.a *= alpha;
+        // A clear graphic only catches the pointer (a swipe surface, a blocker): it costs no pixels.
+        if (tint.a <= 0 || graphic.colour.a <= 0) return;
         const UiMesh& mesh = graphic.mesh();
         if (mesh.indices.empty()) return;
         glm::ivec4 clip{0};
@@ -49,8 +52,6 @@ void drawCanvas(Graphics& g, Canvas& canvas, Camera* camera) {
             clip = i == 0 ? r : intersect(clip, r);
         }
         if (!masks.empty() && (clip.z <= 0 || clip.w <= 0)) return;
-        glm::vec4 tint = graphic.tint();
-        tint.a *= alpha;
         g.drawMesh(graphic.transform().localToWorld(), mesh.positions, mesh.colours, mesh.uv, mesh.indices,
                    graphic.mainTexture(), nullptr, masks.empty() ? nullptr : &clip, tint);
     });

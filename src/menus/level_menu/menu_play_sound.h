@@ -1,5 +1,6 @@
 #pragma once
-// Plays a clip for a button, at the sound volume of the slot in use.
+// Plays a clip for a button, at the sound volume of the slot in use; on a canvas it is an interface sound
+// with no place in the world.
 
 #include "engine/scene/component.h"
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -151,6 +152,22 @@ TEST_F(AudioTest, OneShotsPlayOnASourceAndAtAPointThatFadesWithTheListenersDista
     EXPECT_EQ(rms(audio.listen(0.1f)), 0.0f);
 }
 
+TEST_F(AudioTest, AnUnplacedClipIsHeardFarFromEveryListenerThroughItsGroup) {
+    world.create("Ears").transform().setPosition({500, 0, 0});
+    world.findObject("Ears")->add<AudioListener>();
+    audio.playClip(tone.get(), "UI");
+    float full = rms(audio.listen(0.1f), 2048);
+    EXPECT_GT(full, 0.2f);
+    audio.listen(0.5f);
+    audio.mixer().setFloat("uiVolume", -6);
+    audio.playClip(tone.get(), "UI", 0.5f);
+    EXPECT_NEAR(rms(audio.listen(0.1f), 2048) / full, 0.5f * std::pow(10.0f, -6.0f / 20), 0.02f);
+    audio.listen(0.5f);
+    audio.mixer().setFloat("uiVolume", -80);
+    audio.playClip(tone.get(), "UI");
+    EXPECT_EQ(rms(audio.listen(0.1f), 2048), 0.0f);
+}
+
 TEST_F(AudioTest, TheLastEnabledListenerHears) {
     Object& near = world.create("Near");
     near.add<AudioListener>();
@@ -239,6 +256,20 @@ TEST(AudioClipDecode, RefusesWhatIsNoSound) {
     EXPECT_FALSE(clip.decode("RIFF, but not really", error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(clip.length(), 0.0f);
+}
+
+TEST(AudioClipDecode, ATruncatedSoundIsRefusedOrKeepsWhatItHas) {
+    std::ifstream in(ZUBOTALE_SOURCE_DIR "/content/sound/fx_bark.ogg", std::ios::binary);
+    std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(whole.size(), 1000u);
+    for (size_t kept : {size_t(4), size_t(60), size_t(400), whole.size() / 2, whole.size() - 1}) {
+        AudioClip clip;
+        std::string error;
+        if (clip.decode(whole.substr(0, kept), error))
+            EXPECT_TRUE(std::isfinite(clip.length()) && clip.length() >= 0) << kept;
+        else
+            EXPECT_FALSE(error.empty()) << kept;
+    }
 }
 
 } // namespace

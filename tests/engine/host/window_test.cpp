@@ -1,13 +1,14 @@
 #include "engine/host/system_host.h"
 #include "engine/host/window.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -46,6 +47,35 @@ TEST(WindowHost, WithoutADisplayOpeningFailsWithOneLine) {
     EXPECT_GE(window.pixelScale(), 1.0f);
 }
 
+TEST(WindowHost, MinimisingAndRestoringNotifyOnceEachAndClosingOnce) {
+    Window window;
+    ASSERT_TRUE(window.open({"test", 160, 90, false, false})) << window.error();
+    window.pumpEvents({}); // what opening brought
+    std::vector<std::string> heard;
+    window.onMinimised = [&](bool minimised) { heard.push_back(minimised ? "minimised" : "restored"); };
+    window.onClose = [&] { heard.push_back("close"); };
+    auto windowEvent = [&](SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        e.window.windowID = SDL_GetWindowID(window.sdlWindow());
+        SDL_PushEvent(&e);
+    };
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    // Closing the last window brings both of these.
+    windowEvent(SDL_WINDOWEVENT_CLOSE);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    int handed = 0;
+    window.pumpEvents([&](const SDL_Event&) { ++handed; });
+    EXPECT_EQ(heard, (std::vector<std::string>{"minimised", "restored", "close"}));
+    EXPECT_EQ(handed, 5);
+    EXPECT_FALSE(window.minimised());
+}
+
 TEST(WindowHost, SystemHostMakesItsDataFolderAndKeepsTime) {
     auto base = std::filesystem::temp_directory_path() / ("zubotale-host-" + std::to_string(::getpid()));
     std::filesystem::remove_all(base);
@@ -68,9 +98,6 @@ TEST(WindowHost, SystemHostMakesItsDataFolderAndKeepsTime) {
     }
     SystemHost given(base / "given");
     EXPECT_EQ(given.dataFolder(), base / "given");
-    // A file where the folder should be cannot become one.
-    std::ofstream(base / "blocked") << "x";
-    EXPECT_THROW(SystemHost(base / "blocked" / "inside"), std::runtime_error);
     std::filesystem::remove_all(base);
 }
 

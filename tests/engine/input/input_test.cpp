@@ -234,6 +234,41 @@ TEST_F(GamepadTest, PluggingAndUnpluggingChangesTheListAndRaisesTheEvent) {
     EXPECT_FALSE(in->held("Jump"));
 }
 
+TEST_F(GamepadTest, APressAndReleaseInOneFrameIsKeptAndLosingFocusLetsGo) {
+    VirtualPad pad;
+    ASSERT_TRUE(pad.ok()) << SDL_GetError();
+    pumpFrame();
+    ASSERT_EQ(in->joysticks().size(), 1u);
+    // The events as the system queues them: both within one frame.
+    auto button = [&](SDL_GameControllerButton b, bool pressed) {
+        SDL_Event e{};
+        e.type = pressed ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.which = in->joysticks()[0].instanceId;
+        e.cbutton.button = uint8_t(b);
+        e.cbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+        send(e);
+    };
+    button(SDL_CONTROLLER_BUTTON_A, true);
+    button(SDL_CONTROLLER_BUTTON_A, false);
+    frame();
+    EXPECT_TRUE(in->down("Jump"));
+    EXPECT_TRUE(in->up("Jump"));
+    EXPECT_FALSE(in->held("Jump"));
+
+    button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    finger(SDL_FINGERDOWN, 77, {30, 30});
+    frame();
+    EXPECT_TRUE(in->negativeHeld("Move"));
+    send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    frame();
+    EXPECT_FALSE(in->negativeHeld("Move"));
+    EXPECT_EQ(in->axis("Move"), 0);
+    ASSERT_EQ(in->touchCount(), 1u);
+    EXPECT_EQ(in->touches()[0].phase, Touch::Phase::Cancelled);
+    frame();
+    EXPECT_EQ(in->touchCount(), 0u);
+}
+
 TEST_F(GamepadTest, SticksHaveADeadZoneAndUpIsPositive) {
     VirtualPad pad;
     ASSERT_TRUE(pad.ok()) << SDL_GetError();
@@ -263,6 +298,34 @@ TEST_F(GamepadTest, SticksHaveADeadZoneAndUpIsPositive) {
     EXPECT_EQ(in->axis("Climb"), 1);
     EXPECT_EQ(in->axis("Move"), -1);
     EXPECT_TRUE(in->negativeDown("Move"));
+}
+
+// With a gamepad beside the screen Zubo's jump and the pointer's click are both live: the jump must not
+// also press whatever the pointer rests on.
+TEST_F(GamepadTest, TheGamesJumpButtonIsNotThePointersClickAndStartPauses) {
+    auto text = Resources(ZUBOTALE_SOURCE_DIR "/content").readValue("input.json");
+    ASSERT_TRUE(text);
+    in->loadBindings(*text, "input.json");
+    VirtualPad pad;
+    ASSERT_TRUE(pad.ok()) << SDL_GetError();
+    pumpFrame();
+    pad.button(SDL_CONTROLLER_BUTTON_A, true);
+    pumpFrame();
+    EXPECT_TRUE(in->held("Jump"));
+    EXPECT_FALSE(in->held("Cursor Click"));
+    pad.button(SDL_CONTROLLER_BUTTON_A, false);
+    pad.button(SDL_CONTROLLER_BUTTON_X, true);
+    pumpFrame();
+    EXPECT_TRUE(in->held("Cursor Click"));
+    EXPECT_FALSE(in->held("Jump"));
+    pad.button(SDL_CONTROLLER_BUTTON_X, false);
+    pad.axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    pumpFrame();
+    EXPECT_TRUE(in->held("Cursor Click"));
+    // Start pauses: the game screen's "Back".
+    pad.button(SDL_CONTROLLER_BUTTON_START, true);
+    pumpFrame();
+    EXPECT_TRUE(in->down("Back"));
 }
 
 // The game's own bindings: every name in them is known, and the keys it promises do what they say.

@@ -77,6 +77,21 @@ public:
 };
 ENGINE_TYPE(Choice, Component) {}
 
+/// Listens for fingers from its enable hook, as a level's tap effects do, and needs its start for them.
+class TapWatcher : public Component, public PointerListener {
+public:
+    bool started = false;
+    std::vector<std::string> seen;
+    void enable() override {
+        world().module<PointerEvents>().onFingerDown.add(
+            *this, [this](int, glm::vec2) { seen.push_back(started ? "finger" : "finger before start"); });
+    }
+    void start() override { started = true; }
+    unsigned pointerEvents() const override { return PointerListener::Down; }
+    void pointerDown(const PointerPtr&) override { seen.push_back(started ? "down" : "down before start"); }
+};
+ENGINE_TYPE(TapWatcher, Component) {}
+
 constexpr unsigned pressEvents = PointerListener::Down | PointerListener::Up | PointerListener::Click;
 constexpr unsigned dragEvents = PointerListener::BeginDrag | PointerListener::Drag | PointerListener::EndDrag;
 
@@ -216,6 +231,14 @@ TEST_F(PointerTest, ADragBegunOnAButtonCancelsItsClickAndMovesTheScroller) {
                              "Scroller.drag#-1", "Scroller.end#-1"}));
 }
 
+TEST_F(PointerTest, WhatWasEnabledSinceTheLastFrameHasStartedBeforeATapInTheNextReachesIt) {
+    Object& effect = box("Effect", {0, 0}, {100, 100});
+    auto& watcher = effect.add<TapWatcher>();
+    finger(SDL_FINGERDOWN, 9000, {50, 50});
+    frame();
+    EXPECT_EQ(watcher.seen, (std::vector<std::string>{"finger", "down"}));
+}
+
 TEST_F(PointerTest, TwoFingersAtOnceAreTwoPointers) {
     Object& left = box("Left", {0, 0}, {100, 100});
     Object& right = box("Right", {200, 0}, {300, 100});
@@ -237,6 +260,12 @@ TEST_F(PointerTest, TwoFingersAtOnceAreTwoPointers) {
     EXPECT_EQ(take(), (Lines{"Left.up#0", "Left.click#0", "Right.begin#1", "Right.drag#1"}));
     EXPECT_EQ(downs, (std::vector<int>{0, 1}));
     EXPECT_EQ(ups, std::vector<int>{0});
+
+    // A tap that begins and ends within one frame is a whole click.
+    finger(SDL_FINGERDOWN, 9002, {50, 50});
+    finger(SDL_FINGERUP, 9002, {50, 50});
+    frame();
+    EXPECT_EQ(take(), (Lines{"Left.down#0", "Left.up#0", "Left.click#0"}));
 }
 
 TEST_F(PointerTest, DisabledComponentsAndRaycastersGetNothing) {

@@ -87,6 +87,16 @@ TEST_F(ShapeTest, DegenerateShapesAreLoggedAndCollideWithNothing) {
              o.add<BoxCollider>().setSize({2, 0});
          }},
         {"circle of no radius", [](Object& o) { o.add<CircleCollider>().setRadius(0); }},
+        // Their mass and inertia would overflow, and Box2D asserts on them.
+        {"box beyond all levels",
+         [](Object& o) {
+             o.add<BoxCollider>().setSize({1e20f, 1});
+         }},
+        {"polygon beyond all levels",
+         [](Object& o) {
+             o.add<PolygonCollider>().setPoints({{0, 0}, {1e20f, 0}, {1e20f, 1e20f}});
+         }},
+        {"circle beyond all levels", [](Object& o) { o.add<CircleCollider>().setRadius(1e20f); }},
         {"edge of one point",
          [](Object& o) {
              o.add<EdgeCollider>().setPoints({{0, 0}});

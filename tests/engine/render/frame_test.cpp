@@ -83,6 +83,71 @@ TEST_F(RenderFrame, CulledRenderersCostNoDrawCall) {
     EXPECT_FALSE(otherLayer.visible());
 }
 
+TEST_F(RenderFrame, ACameraThatALaterOneClearsOverDrawsNothing) {
+    struct Case {
+        const char* what;
+        ClearMode laterClear;
+        glm::vec4 laterViewport;
+        bool laterToTexture;
+        bool firstDraws;
+    };
+    const Case cases[] = {
+        {"cleared over in full", ClearMode::Colour, {0, 0, 1, 1}, false, false},
+        {"only half cleared over", ClearMode::Colour, {0, 0, 0.5f, 1}, false, true},
+        {"drawn over without a clear", ClearMode::Nothing, {0, 0, 1, 1}, false, true},
+        {"the later one draws into a texture", ClearMode::Colour, {0, 0, 1, 1}, true, true},
+    };
+    for (const Case& c : cases) {
+        Camera& first = makeCamera();
+        first.cullingMask = 1u << 0;
+        auto& quad = makeQuad(redF, {0, 0, 0});
+        Camera& later = makeCamera({0, 0, 1, 1});
+        later.depth = 1;
+        later.cullingMask = 1u << 5;
+        later.clear = c.laterClear;
+        later.viewport = c.laterViewport;
+        if (c.laterToTexture) later.target = std::make_shared<RenderTexture>(16, 16);
+        auto shot = drawFrame();
+        EXPECT_EQ(quad.visible(), c.firstDraws) << c.what;
+        EXPECT_EQ(graphics->lastFrame().drawCalls > 0, c.firstDraws) << c.what;
+        // What shows is the same either way.
+        bool laterCoversMiddle =
+            !c.laterToTexture && c.laterClear == ClearMode::Colour && c.laterViewport.z == 1;
+        EXPECT_TRUE(near(at(*shot, width / 2 + 20, height / 2), laterCoversMiddle ? blue : red)) << c.what;
+        destroyImmediate(&first.object());
+        destroyImmediate(&later.object());
+        destroyImmediate(&quad.object());
+    }
+}
+
+TEST_F(RenderFrame, WhollyClearGeometryIsNotDrawnUnlessItsBlendWritesIt) {
+    struct Case {
+        const char* what;
+        BlendMode blend;
+        glm::vec4 colour;
+        glm::ivec4 shows;
+    };
+    const Case cases[] = {
+        {"clear", BlendMode::Alpha, {1, 0, 0, 0}, green},
+        {"clear and added", BlendMode::Additive, {1, 0, 0, 0}, green},
+        {"faint", BlendMode::Alpha, {1, 0, 0, 0.01f}, green},
+        {"clear but opaque", BlendMode::Opaque, {1, 0, 0, 0}, black}, // premultiplied: nothing of the red
+    };
+    makeCamera({0, 1, 0, 1});
+    for (const Case& c : cases) {
+        auto& quad = makeQuad(c.colour, {0, 0, 0}, {3.2f, 1.8f});
+        quad.material().blend = c.blend;
+        auto shot = drawFrame();
+        bool drawn = c.colour.a > 0 || c.blend == BlendMode::Opaque;
+        EXPECT_EQ(graphics->lastFrame().drawCalls, drawn ? 1 : 0) << c.what;
+        EXPECT_NEAR(graphics->lastFrame().overdraw, drawn ? 1 : 0, 0.01) << c.what;
+        glm::ivec4 shown = at(*shot, width / 2, height / 2);
+        EXPECT_TRUE(near({glm::ivec3(shown), 255}, c.shows))
+            << c.what << ": " << ::testing::PrintToString(shown);
+        destroyImmediate(&quad.object());
+    }
+}
+
 TEST_F(RenderFrame, OverdrawCountsScreensOfPixelsThatReachTheScreen) {
     makeCamera();
     struct Case {

@@ -22,8 +22,8 @@ TEST_F(Pictures, SvgSizeComesFromTheViewBoxAndTheMarginsAreTrimmed) {
     auto disc = loadPicture("disc.svg");
     EXPECT_EQ(disc->size, glm::vec2(1, 1));
     // The disc spans 25..75 of 100: trimmed bounds hug it with a little to spare.
-    EXPECT_NEAR(disc->opaqueBounds.x, 0.25f, 0.01f);
-    EXPECT_NEAR(disc->opaqueBounds.w, 0.75f, 0.01f);
+    EXPECT_NEAR(disc->opaqueBounds().x, 0.25f, 0.01f);
+    EXPECT_NEAR(disc->opaqueBounds().w, 0.75f, 0.01f);
     makeCamera();
     makeSprite(disc, {0, 0, 0});
     drawFrame();
@@ -114,7 +114,7 @@ TEST_F(ContentPictures, LoadByFileOrByName) {
     ASSERT_TRUE(byFile);
     ASSERT_TRUE(byName);
     EXPECT_EQ(byFile->size, glm::vec2(1, 1));
-    EXPECT_EQ(byName->opaqueBounds, byFile->opaqueBounds);
+    EXPECT_EQ(byName->opaqueBounds(), byFile->opaqueBounds());
     EXPECT_EQ(world->resources().load<Picture>("art/dot.svg"), byFile);
     EXPECT_EQ(byFile->type().name(), "Picture");
     EXPECT_TRUE(takeErrors().empty());

@@ -117,6 +117,21 @@ TEST_F(UiDrawTest, GraphicsSharingATextureAndClipDrawTogether) {
     EXPECT_EQ(graphics->lastFrame().drawCalls, withTwenty);
 }
 
+TEST_F(UiDrawTest, AClearGraphicCostsNoDrawAndNoPixels) {
+    image("Red", {100, 100}, {1, 0, 0, 1});
+    drawFrame();
+    FrameStats alone = graphics->lastFrame();
+    // A swipe surface over the whole screen, as clear as glass.
+    Image& glass = image("Glass", {float(width), float(height)}, {1, 1, 1, 0});
+    auto shot = drawFrame();
+    EXPECT_EQ(graphics->lastFrame().drawCalls, alone.drawCalls);
+    EXPECT_DOUBLE_EQ(graphics->lastFrame().overdraw, alone.overdraw);
+    EXPECT_TRUE(near(at(*shot, 160, 90), {255, 0, 0, 255}));
+    glass.colour.a = 0.5f;
+    drawFrame();
+    EXPECT_GT(graphics->lastFrame().overdraw, alone.overdraw) << "a graphic that shows is drawn";
+}
+
 TEST_F(UiDrawTest, AnImageShowsAPictureSwappedInAfterItWasDrawn) {
     Image& back = image("Back", {100, 100}, {1, 1, 1, 1});
     drawFrame();
@@ -128,6 +143,39 @@ TEST_F(UiDrawTest, AnImageShowsAPictureSwappedInAfterItWasDrawn) {
     back.picture.reset(nullptr);
     drawFrame();
     EXPECT_EQ(back.mainTexture(), nullptr);
+}
+
+TEST_F(UiDrawTest, APictureKeepsItsEmptyMarginsEmptyAndFillsCountThemIn) {
+    // 40 pixels square, its left half empty: trimmed to the right half, which must stay on the right.
+    std::vector<uint32_t> pixels(40 * 40, 0);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 20; x < 40; ++x)
+            pixels[size_t(y * 40 + x)] = 0xff0000ffu;
+    auto half = Picture::fromPixels(40, 40, pixels, 1);
+    Image& shown = image("Half", {40, 40}, {1, 1, 1, 1});
+    shown.picture.reset(half.get());
+    // The picture spans x 140..180 of the screen, its red half 160..180.
+    struct Case {
+        Image::Fill fill;
+        float amount;
+        int redAt, blackAt; ///< screen x on the middle row; redAt -1 when nothing red shows
+    };
+    for (Case c :
+         {Case{Image::Fill::None, 1, 177, 150}, Case{Image::Fill::Horizontal, 0.75f, 167, 173},
+          Case{Image::Fill::Horizontal, 0.6f, 161, 167}, Case{Image::Fill::Horizontal, 0.4f, -1, 162}}) {
+        SCOPED_TRACE(c.amount);
+        shown.fill = c.fill;
+        shown.fillAmount = c.amount;
+        shown.markDirty();
+        auto shot = drawFrame();
+        EXPECT_TRUE(near(at(*shot, 150, 90), {0, 0, 0, 255})) << "the empty half is not stretched over";
+        if (c.redAt >= 0) {
+            EXPECT_TRUE(near(at(*shot, c.redAt, 90), {255, 0, 0, 255}))
+                << ::testing::PrintToString(at(*shot, c.redAt, 90));
+        }
+        EXPECT_TRUE(near(at(*shot, c.blackAt, 90), {0, 0, 0, 255}))
+            << ::testing::PrintToString(at(*shot, c.blackAt, 90));
+    }
 }
 
 TEST_F(UiDrawTest, APictureStillShowsAfterItsAtlasWasClearedUnderIt) {

@@ -66,6 +66,7 @@ protected:
     void plugPad();
     /// The pad's stick, -1..1 each way, y up.
     void stick(glm::vec2 value) { pad_->stick(value); }
+    void padButton(bool pressed) { pad_->button(pressed); }
 
     ZBOCharacterController* zubo = nullptr;
 
