@@ -166,7 +166,9 @@ bool PreferenceStore::flush() {
     }
     std::string text = toJson(Value(std::move(members)));
     fs::path folder = file_.parent_path();
-    fs::path temporary = folder / (std::string(fileName) + ".tmp");
+    // One temporary file per process: a second copy of the game saving at the same moment must not write
+    // into the file this one is about to rename.
+    fs::path temporary = folder / (std::string(fileName) + "." + std::to_string(::getpid()) + ".tmp");
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (!writeSynced(temporary, text)) {
