@@ -169,6 +169,9 @@ TEST_F(PreferenceStoreTest, AProcessKilledAtAnyMomentLeavesTheOldOrTheNewState) 
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_TRUE(setAside(folder.dataFolder()).empty());
+    // What the killed ones were writing is cleared away by the next start.
+    for (auto& entry : fs::directory_iterator(folder.dataFolder()))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 TEST_F(PreferenceStoreTest, TwoCopiesOfTheGameSavingAtOnceLeaveOneWholeState) {
