@@ -1,6 +1,7 @@
 #include "app/script.h"
 
 #include "engine/base/log.h"
+#include "engine/input/pointer_events.h"
 #include "engine/movie/movies.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -379,12 +380,16 @@ private:
                 finger(SDL_FINGERUP, SDL_FingerID(id), to);
                 return true;
             }
+            Uint32 type = w[1] == "down" ? SDL_FINGERDOWN : w[1] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION;
+            if (w.size() == 4 && parseNumber(w[2], id)) {
+                glm::vec2 at;
+                if (!aim(w[3], at, error)) return false;
+                finger(type, SDL_FingerID(id), at);
+                return true;
+            }
             if (!need(5) || !parseNumber(w[2], id) || !parseNumber(w[3], x) || !parseNumber(w[4], y))
-                return error.empty() ? (error = "touch down|move|up ID X Y", false) : false;
-            finger(w[1] == "down" ? SDL_FINGERDOWN
-                   : w[1] == "up" ? SDL_FINGERUP
-                                  : SDL_FINGERMOTION,
-                   SDL_FingerID(id), {x, y});
+                return error.empty() ? (error = "touch down|move|up ID X Y|PATH", false) : false;
+            finger(type, SDL_FingerID(id), {x, y});
             return true;
         }
         if (verb == "pad") {
@@ -513,6 +518,12 @@ void ScriptConditions::addEngineConditions() {
         for (size_t i = 1; i < a.size(); ++i)
             shown += (i > 1 ? " " : "") + a[i];
         return label->text() == shown;
+    });
+    add("focus", [](const std::vector<std::string>& a, std::string& error) {
+        if (a.size() != 1) return error = "focus PATH", false;
+        auto* events = engine::world().findModule<engine::PointerEvents>();
+        engine::Object* o = objectAt(a[0]);
+        return events && o && events->selected() == o;
     });
     add("movie", [](const std::vector<std::string>& a, std::string& error) {
         if (!a.empty()) return error = "movie takes no words", false;

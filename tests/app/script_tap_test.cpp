@@ -160,12 +160,14 @@ TEST_F(ScriptTap, AFingerTapsTheNamedObjectWhereTheCameraShowsIt) {
     app::ScriptResult r = play("touch tap 2 Right\nexpect active Right/Lit\nexpect not active Left/Lit\n");
     EXPECT_TRUE(r.passed) << r.failure;
     EXPECT_EQ(r.frames, 2) << "press and release, a frame each";
-    for (const char* bad : {"touch tap 2 Nowhere\n", "touch tap 2\n", "touch tap two Left\n"}) {
+    r = play("touch down 4 Left\nwait 5\ntouch up 4 Left\nexpect active Left/Lit\n");
+    EXPECT_TRUE(r.passed) << r.failure;
+    for (const char* bad :
+         {"touch tap 2 Nowhere\n", "touch tap 2\n", "touch tap two Left\n", "touch down 2 Nowhere\n"}) {
         r = play(bad);
         EXPECT_FALSE(r.passed) << bad;
         EXPECT_EQ(fed, 0) << bad;
     }
-    EXPECT_FALSE(find("Left").find("Lit")->activeSelf());
 }
 
 TEST_F(ScriptTap, ThePadsPointerIsSteeredOntoTheObjectAndTheStickLetGo) {
@@ -198,6 +200,14 @@ TEST_F(ScriptTap, TextHoldsWhileTheShownLabelReadsTheWords) {
     for (const char* fails : {"expect text Bowl 2/5\n", "expect text Hidden 2/5\n", "expect text Plain 2/5\n",
                               "expect text Nowhere 2/5\n", "expect text Bowl\n"})
         EXPECT_FALSE(play(fails).passed) << fails;
+}
+
+TEST_F(ScriptTap, FocusHoldsForTheSelectedObjectOnly) {
+    level(lamp("Left", {-2, 1.5f}) + "," + lamp("Right", {2.5f, 1.5f}));
+    world->module<PointerEvents>().setSelected(world->findObject("Left"));
+    app::ScriptResult r = play("expect focus Left\nexpect not focus Right\nexpect not focus Nowhere\n");
+    EXPECT_TRUE(r.passed) << r.failure;
+    EXPECT_FALSE(play("expect focus\n").passed);
 }
 
 } // namespace

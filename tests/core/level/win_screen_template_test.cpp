@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(WinScreenTemplateTest, ItsThreeButtonsFormARowForTheGamepad) {
-    engine::installAudio(world); // the buttons carry their click sound
+    engine::installAudio(world, engine::AudioOutput::Silent); // the buttons' clicks
     engine::Object* screen = world.instantiate("Screens/WINSCREEN");
     ASSERT_NE(screen, nullptr);
     world.frame(1.0 / 60);

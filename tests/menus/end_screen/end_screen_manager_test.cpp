@@ -33,8 +33,7 @@ protected:
             if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
         });
         engine::installInput(world);
-        // The buttons carry their click sound.
-        engine::installAudio(world);
+        engine::installAudio(world, engine::AudioOutput::Loopback); // the buttons' clicks
         screen = world.instantiate("Screens/ENDSCREEN");
         end = screen ? screen->component<EndScreenManager>() : nullptr;
     }
