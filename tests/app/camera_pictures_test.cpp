@@ -122,7 +122,8 @@ TEST_F(CameraPictures, IrisLetterboxShakeAndBothParallaxCamerasEachChangeThePlai
     play(0.2f);
     EXPECT_GT(glm::length(controller().camera().transform().position() - still), 0.01f);
     EXPECT_GT(picture("shake").differs(plain), noise + 0.1f);
-    play(1.5f);
+    // The forest's camera eases back to the height of its line at 2 a second, so it takes a while.
+    play(3.5f);
     EXPECT_LT(glm::length(controller().camera().transform().position() - still), 0.01f);
 
     // Each parallax camera draws its own layers: without the far one the sky and hills go, without the
