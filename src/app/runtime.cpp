@@ -54,6 +54,9 @@ Runtime::~Runtime() {
 }
 
 bool Runtime::start(std::string& error) {
+    // Watched from the very start: a stop asked for while the first scenes load is an orderly quit too,
+    // with the quit hooks that save, once the loop begins.
+    if (settings_.realClock) watchTerminationSignals();
     const DriveOptions& o = settings_.options;
     window_ = std::make_unique<engine::Window>();
     engine::WindowOptions wo;
@@ -107,7 +110,6 @@ void Runtime::handleEvent(const SDL_Event& e) {
 }
 
 void Runtime::runInteractive() {
-    watchTerminationSignals();
     engine::Host& host = world_->host();
     double last = host.realtime();
     while (!world_->quitRequested()) {

@@ -1,6 +1,7 @@
 #include "app/script.h"
 
 #include "engine/base/log.h"
+#include "engine/input/pointer_events.h"
 #include "engine/movie/movies.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -88,14 +89,14 @@ bool screenPosition(const std::string& path, glm::vec2 screen, glm::vec2& at, st
     if (!object) return error = "no object " + path, false;
     if (!object->activeInHierarchy()) return error = path + " is not active", false;
     glm::vec3 point = object->transform().position();
-    if (auto* rect = object->component<engine::RectTransform>()) {
+    auto* rect = object->component<engine::RectTransform>();
+    if (rect) {
         auto corners = rect->worldCorners();
         point = (corners[0] + corners[2]) * 0.5f;
     }
-    engine::Camera* camera = cameraShowing(*object);
-    if (camera)
+    if (engine::Camera* camera = cameraShowing(*object))
         at = glm::vec2(camera->worldToViewport(point)) * screen;
-    else if (object->component<engine::RectTransform>())
+    else if (rect)
         at = glm::vec2(point);
     else
         return error = "no camera shows " + path, false;
@@ -175,6 +176,28 @@ private:
     /// bottom left.
     bool aim(const std::string& path, glm::vec2& at, std::string& error) const {
         return screenPosition(path, glm::vec2(target_.screenWidth(), target_.screenHeight()), at, error);
+    }
+
+    /// The mouse pressed on one object and moved in a straight line, over that many frames, to where another
+    /// is shown, aimed afresh at each step as the view may move; let go there, or where it stopped when the
+    /// second cannot be aimed at.
+    bool dragObject(const std::string& path, const std::string& onto, long n, std::string& error) {
+        glm::vec2 from, to;
+        if (!aim(path, from, error)) return false;
+        mouse(SDL_MOUSEMOTION, from.x, from.y);
+        frames(1);
+        mouse(SDL_MOUSEBUTTONDOWN, from.x, from.y);
+        frames(1);
+        glm::vec2 at = from;
+        for (long i = 1; i <= n; ++i) {
+            if (!aim(onto, to, error)) break;
+            at = from + (to - from) * (float(i) / float(n));
+            mouse(SDL_MOUSEMOTION, at.x, at.y);
+            frames(1);
+        }
+        mouse(SDL_MOUSEBUTTONUP, at.x, at.y);
+        frames(1);
+        return error.empty();
     }
 
     /// The mouse's press and release on an object, aimed afresh before each event, as a player's eye follows
@@ -315,6 +338,11 @@ private:
             mouse(type, x, y);
             frames(1);
             return true;
+        }
+        if (verb == "drag" && w.size() >= 4 && w[2] == "to") {
+            long n = 20;
+            if (w.size() > 4 && !parseDuration(w[4], target_.fps(), n)) return error = "bad duration", false;
+            return dragObject(w[1], w[3], std::max(1L, n), error);
         }
         if (verb == "drag") {
             glm::vec2 from, to;
@@ -490,6 +518,12 @@ void ScriptConditions::addEngineConditions() {
         for (size_t i = 1; i < a.size(); ++i)
             shown += (i > 1 ? " " : "") + a[i];
         return label->text() == shown;
+    });
+    add("focus", [](const std::vector<std::string>& a, std::string& error) {
+        if (a.size() != 1) return error = "focus PATH", false;
+        auto* events = engine::world().findModule<engine::PointerEvents>();
+        engine::Object* o = objectAt(a[0]);
+        return events && o && events->selected() == o;
     });
     add("movie", [](const std::vector<std::string>& a, std::string& error) {
         if (!a.empty()) return error = "movie takes no words", false;

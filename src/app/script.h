@@ -10,6 +10,8 @@
 //                                   ("Level/Stage1/Lift/Log") at its position through the game camera, a
 //                                   piece of the interface in its middle; fails when it is absent, inactive
 //                                   or off the screen
+//   drag PATH to PATH [frames]      the mouse pressed on the first object, moved to where the second is
+//                                   shown (20 frames' move) and let go, each aimed as `tap` aims
 //   touch down|move|up ID X Y | touch down|move|up ID PATH   (a path is aimed at as `tap` aims)
 //   touch tap ID PATH               that finger's press and release on the object
 //   touch drag ID X1 Y1 X2 Y2 [frames]  a finger put down, moved along a line, lifted (20 frames' move)
@@ -81,7 +83,8 @@ public:
     using Test = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
     void add(std::string name, Test test) { tests_[std::move(name)] = std::move(test); }
     /// The engine's own: `scene NAME`, `object PATH`, `active PATH`, `text PATH WORDS...` (its label shows
-    /// them, as one space apart), `movie` (one plays), `errors N`.
+    /// them, as one space apart), `focus PATH` (the interface's selected object), `movie` (one plays),
+    /// `errors N`.
     void addEngineConditions();
     bool evaluate(const std::vector<std::string>& words, std::string& error) const;
 

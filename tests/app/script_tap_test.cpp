@@ -5,7 +5,11 @@
 #include "app/script.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
+#include "level/platforms/core_platform.h"
+#include "level/touch/drag_platform.h"
 #include "level/touch/touch_fixture.h"
+
+#include <glm/geometric.hpp>
 
 namespace touch_test {
 namespace {
@@ -111,6 +115,28 @@ TEST_F(ScriptTap, PressesAButtonOfTheInterfaceInItsMiddle) {
     EXPECT_TRUE(r.passed) << r.failure;
 }
 
+TEST_F(ScriptTap, DragsAnObjectToWhereAnotherIsShownAndLetsGoEvenWhenThatOneIsMissing) {
+    level(R"({"name": "Crate", "layer": "Platforms", "position": [0, 1.5], "components": {
+        "Body": {"kind": "Kinematic", "interpolation": "Interpolate"}, "BoxCollider": {"size": [1.6, 0.6]},
+        "CorePlatform": {},
+        "DragPlatform": {"platform": ".", "force": [20, 20], "clampForce": 4, "gravityScale": 0}}},
+        {"name": "Spot", "position": [2.5, 2.5]})");
+    int letGo = 0;
+    get<DragPlatform>("Crate").onDragEnd.add([&] { ++letGo; });
+    app::ScriptResult r = play("drag Crate to Spot 2s\nwait 0.5s\n");
+    EXPECT_TRUE(r.passed) << r.failure;
+    glm::vec2 dropped = get<CorePlatform>("Crate").position();
+    // A pixel is 0.06 units on this small screen, and the crate trails the pointer a little.
+    EXPECT_NEAR(glm::distance(dropped, glm::vec2(2.5f, 2.5f)), 0, 0.15f);
+    EXPECT_EQ(letGo, 1);
+    r = play("drag Crate to Nowhere\n");
+    EXPECT_FALSE(r.passed);
+    EXPECT_NE(r.failure.find("no object Nowhere"), std::string::npos) << r.failure;
+    // With the button still held, this would pull the crate along.
+    EXPECT_TRUE(play("mouse move 20 20\nwait 1s\n").passed);
+    EXPECT_NEAR(glm::distance(get<CorePlatform>("Crate").position(), dropped), 0, 0.05f);
+}
+
 TEST_F(ScriptTap, FailsWithoutInputForWhatAPlayerCouldNotTap) {
     level(lamp("Far", {40, 1.5f}) + "," + lamp("Near", {1, 1.5f}) +
           R"(, {"name": "Hidden", "active": false})");
@@ -174,6 +200,14 @@ TEST_F(ScriptTap, TextHoldsWhileTheShownLabelReadsTheWords) {
     for (const char* fails : {"expect text Bowl 2/5\n", "expect text Hidden 2/5\n", "expect text Plain 2/5\n",
                               "expect text Nowhere 2/5\n", "expect text Bowl\n"})
         EXPECT_FALSE(play(fails).passed) << fails;
+}
+
+TEST_F(ScriptTap, FocusHoldsForTheSelectedObjectOnly) {
+    level(lamp("Left", {-2, 1.5f}) + "," + lamp("Right", {2.5f, 1.5f}));
+    world->module<PointerEvents>().setSelected(world->findObject("Left"));
+    app::ScriptResult r = play("expect focus Left\nexpect not focus Right\nexpect not focus Nowhere\n");
+    EXPECT_TRUE(r.passed) << r.failure;
+    EXPECT_FALSE(play("expect focus\n").passed);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/base/codec.h"
 #include "engine/base/ref.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,6 +47,21 @@ void reportListenerFailure(const char* what);
 
 /// Identifies one run-time listener for removal.
 using ListenerId = uint64_t;
+
+/// The run-time listeners held by all events together, those of ended subscribers not yet dropped
+/// included: what a test of leaks compares before and after.
+size_t liveListenerCount();
+
+namespace detail {
+/// Counts the listener entries that exist; one is a member of each entry.
+struct ListenerTally {
+    static std::atomic<size_t> count;
+    ListenerTally() { ++count; }
+    ListenerTally(const ListenerTally&) { ++count; }
+    ListenerTally& operator=(const ListenerTally&) = default;
+    ~ListenerTally() { --count; }
+};
+} // namespace detail
 
 template <class... Args> class Event {
 public:
@@ -101,6 +117,7 @@ private:
         ListenerId id;
         Callback callback;
         std::shared_ptr<Anchor> subscriber;
+        detail::ListenerTally tally{};
     };
     std::vector<Entry>& listeners() {
         if (!listeners_) listeners_ = std::make_unique<std::vector<Entry>>();
@@ -110,7 +127,7 @@ private:
         auto& l = listeners();
         std::erase_if(l, [](const Entry& e) { return e.subscriber && !e.subscriber->alive; });
         static ListenerId next = 0;
-        l.push_back({++next, std::move(callback), std::move(subscriber)});
+        l.push_back({++next, std::move(callback), std::move(subscriber), {}});
         return l.back().id;
     }
 

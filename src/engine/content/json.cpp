@@ -56,6 +56,34 @@ std::string lineAndColumn(std::string_view text, size_t byte) {
     return fmt::format("line {}, column {}", line, column);
 }
 
+// Far deeper than anything we write; much deeper text would overflow the stack while it is converted.
+constexpr int maximumNesting = 256;
+
+/// Where in the text a list or object opens below `maximumNesting` levels (outside strings and comments);
+/// npos when none does.
+size_t tooDeepAt(std::string_view t) {
+    int depth = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        char c = t[i];
+        if (c == '"') {
+            for (++i; i < t.size() && t[i] != '"'; ++i)
+                if (t[i] == '\\') ++i;
+        } else if (c == '/' && i + 1 < t.size() && t[i + 1] == '/') {
+            i = t.find('\n', i);
+            if (i == std::string_view::npos) break;
+        } else if (c == '/' && i + 1 < t.size() && t[i + 1] == '*') {
+            i = t.find("*/", i + 2);
+            if (i == std::string_view::npos) break;
+            ++i;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maximumNesting) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::string_view::npos;
+}
+
 void writeString(std::string& out, const std::string& s) {
     out += '"';
     for (unsigned char ch : s) {
@@ -148,6 +176,12 @@ void write(std::string& out, const Value& v) {
 } // namespace
 
 std::optional<Value> parseJson(std::string_view text, std::string* error) {
+    if (size_t at = tooDeepAt(text); at != std::string_view::npos) {
+        if (error)
+            *error =
+                fmt::format("{}: nested deeper than {} levels", lineAndColumn(text, at + 1), maximumNesting);
+        return std::nullopt;
+    }
     try {
         auto j = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, true, true);
         return fromJson(j);

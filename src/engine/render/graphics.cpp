@@ -63,6 +63,18 @@ bool sameMaterial(const Material* a, const Material* b) {
            x.textures == y.textures;
 }
 
+/// True when geometry of this colour leaves the target as it was: the default shader premultiplies by the
+/// alpha, so a clear colour adds nothing under every blend but the opaque one. Other shaders may not.
+bool drawsNothing(const Material* m, glm::vec4 tint) {
+    if (m && ((m->shader && m->shader != &defaultShader()) || m->blend == BlendMode::Opaque)) return false;
+    return tint.a <= 0 || (m && m->colour().a <= 0);
+}
+
+bool allClear(std::span<const Colour8> colours, size_t count) {
+    return colours.size() >= count &&
+           std::all_of(colours.begin(), colours.begin() + long(count), [](Colour8 c) { return c.a == 0; });
+}
+
 Shader::Impl::Program* programFor(const Material* m, int pass) {
     if (m && m->shader && m->shader->impl)
         if (auto* p = m->shader->impl->program(pass)) return p;
@@ -188,6 +200,9 @@ void Graphics::Impl::stream(GLenum primitive, const glm::mat4& model, std::span<
                             std::span<const uint32_t> idx, const Texture* texture, const Material* material,
                             glm::vec4 tint, const glm::ivec4* clip) {
     if (!inRender || positions.empty() || idx.empty()) return;
+    if (drawsNothing(material, tint) ||
+        (drawsNothing(material, {1, 1, 1, 1}) && allClear(colours, positions.size())))
+        return;
     const size_t per = primitive == GL_LINES ? 2 : 3;
     const Texture* tex = texture;
     if (!tex && material) tex = material->getTexture("_MainTex");
@@ -249,6 +264,9 @@ void Graphics::Impl::stream(GLenum primitive, const glm::mat4& model, std::span<
 void Graphics::Impl::mesh(const Mesh& m, size_t submesh, const glm::mat4& model, const Material* material,
                           glm::vec4 tint) {
     if (!inRender || submesh >= m.submeshes.size() || m.submeshes[submesh].empty()) return;
+    if (drawsNothing(material, tint) ||
+        (drawsNothing(material, {1, 1, 1, 1}) && allClear(m.colours, m.vertices.size())))
+        return;
     Command c;
     c.kind = Command::Kind::Mesh;
     c.mesh = &m;

@@ -73,6 +73,12 @@ void reportListenerFailure(const char* what) {
     log::error("event listener: {}", what);
 }
 
+std::atomic<size_t> detail::ListenerTally::count{0};
+
+size_t liveListenerCount() {
+    return detail::ListenerTally::count;
+}
+
 void readBindings(const Value& v, BindingList& out, LoadContext& c) {
     out.bindings.clear();
     if (v.isNull()) return;

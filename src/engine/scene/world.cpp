@@ -119,6 +119,7 @@ Object& World::create(std::string name, Object& parent) {
 }
 
 Scene& World::activeScene() {
+    if (unloadingNow_) return *unloadingNow_;
     return active_ && active_->alive() && !active_->unloading_ ? *active_ : *persistent_;
 }
 
@@ -433,9 +434,7 @@ void World::runSceneChanges() {
     for (auto& p : ready) {
         if (p->unload) {
             Scene* s = p->unload;
-            auto roots = s->roots_;
-            for (Object* r : roots)
-                if (r->scene_) destroyNow(*r);
+            destroyAllOf(*s);
             s->loaded_ = false;
             if (active_ == s) active_ = nullptr;
             auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& x) { return x.get() == s; });
@@ -451,6 +450,26 @@ void World::runSceneChanges() {
         }
         p->operation->done_ = true;
     }
+}
+
+void World::destroyAllOf(Scene& s) {
+    // Destroy hooks may make objects (an effect, a pickup); they land in this scene and go with it.
+    constexpr int maximumRounds = 8;
+    unloadingNow_ = &s;
+    for (int round = 0; !s.roots_.empty(); ++round) {
+        if (round == maximumRounds) {
+            log::error("scene \"{}\": its objects' destroy hooks keep making new ones; the last are kept",
+                       s.name());
+            unloadingNow_ = nullptr;
+            for (Object* r : std::vector<Object*>(s.roots_))
+                r->keepAcrossLoads();
+            break;
+        }
+        auto roots = s.roots_;
+        for (Object* r : roots)
+            if (r->scene_) destroyNow(*r);
+    }
+    unloadingNow_ = nullptr;
 }
 
 Scene* World::loadScene(std::string name) {
@@ -506,6 +525,9 @@ void World::frame(double realSeconds) {
 
     phase_ = Phase::SceneChanges;
     runSceneChanges();
+    // What was enabled since the last frame starts before input reaches it: a tap in its first frame finds
+    // it ready.
+    runStartQueue();
     phase_ = Phase::Input;
     for (auto& [t, m] : modules_)
         m->beginFrame();

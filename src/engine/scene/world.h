@@ -34,7 +34,7 @@ class Scheduler;
 class Module {
 public:
     virtual ~Module() = default;
-    virtual void beginFrame() {}     ///< phase 1, after scene changes: input is read here
+    virtual void beginFrame() {}     ///< phase 1, after scene changes and pending starts: input is read here
     virtual void beforeSteps() {}    ///< phase 2, once before the frame's steps
     virtual void physicsStep() {}    ///< phase 2, after the step hooks of each step
     virtual void afterStep() {}      ///< phase 2, trigger and collision events
@@ -183,6 +183,7 @@ public:
 
 private:
     void runSceneChanges();
+    void destroyAllOf(Scene& s);
     void runSteps();
     void runStartQueue();
     void freeDestroyed();
@@ -204,6 +205,8 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* persistent_ = nullptr;
     Scene* active_ = nullptr;
+    /// The scene whose objects are being destroyed by an unload: what they make belongs to it and goes too.
+    Scene* unloadingNow_ = nullptr;
     HookList stepHooks_, frameHooks_, lateHooks_;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Object*> doomedObjects_;

@@ -38,7 +38,9 @@ void Image::populateMesh(UiMesh& mesh) const {
     texture_ = nullptr;
     builtPicture_ = picture.get();
     builtGeneration_ = Picture::regionGeneration();
-    Rect r = pictureRect();
+    Rect whole = pictureRect();
+    // The part of the rectangle that the picture's kept pixels cover: its empty margins are not drawn.
+    Rect r = whole;
     glm::vec4 uv{0, 0, 1, 1};
     if (picture) {
         // Rasterised at the size it takes on screen, so vector art stays sharp.
@@ -46,9 +48,12 @@ void Image::populateMesh(UiMesh& mesh) const {
         Canvas* canvas = Canvas::of(object());
         float pixelsPerUnit = canvas ? canvas->rootCanvas().scaleFactor() : std::abs(scale.x);
         if (canvas) pixelsPerUnit *= std::abs(scale.y / canvas->rootCanvas().transform().lossyScale().y);
-        Picture::Region region = picture->region(r.size() * pixelsPerUnit);
+        Picture::Region region = picture->region(whole.size() * pixelsPerUnit);
         texture_ = region.texture;
         uv = region.uv;
+        glm::vec4 b = region.bounds;
+        r = {whole.x + whole.width * b.x, whole.y + whole.height * b.y, whole.width * (b.z - b.x),
+             whole.height * (b.w - b.y)};
     }
     Colour8 c = toColour8(colour);
     float amount = mathf::clamp01(fillAmount);
@@ -57,12 +62,15 @@ void Image::populateMesh(UiMesh& mesh) const {
         mesh.addQuad(r, c, uv);
         break;
     case Fill::Horizontal:
-        mesh.addQuad({r.x, r.y, r.width * amount, r.height}, c,
-                     {uv.x, uv.y, mathf::lerp(uv.x, uv.z, amount), uv.w});
+        // The amount is of the whole picture, margins included.
+        if (float width = std::min(r.width, whole.x + whole.width * amount - r.x); width > 0)
+            mesh.addQuad({r.x, r.y, width, r.height}, c,
+                         {uv.x, uv.y, mathf::lerp(uv.x, uv.z, width / r.width), uv.w});
         break;
     case Fill::Vertical:
-        mesh.addQuad({r.x, r.y, r.width, r.height * amount}, c,
-                     {uv.x, uv.y, uv.z, mathf::lerp(uv.y, uv.w, amount)});
+        if (float height = std::min(r.height, whole.y + whole.height * amount - r.y); height > 0)
+            mesh.addQuad({r.x, r.y, r.width, height}, c,
+                         {uv.x, uv.y, uv.z, mathf::lerp(uv.y, uv.w, height / r.height)});
         break;
     case Fill::Radial:
         addRadialFill(mesh, r, c, uv);

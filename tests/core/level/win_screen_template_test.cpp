@@ -1,4 +1,5 @@
 #include "core/level/level_end.h"
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/content/resources.h"
 #include "engine/render/texture.h"
@@ -33,6 +34,7 @@ protected:
 };
 
 TEST_F(WinScreenTemplateTest, ItsThreeButtonsFormARowForTheGamepad) {
+    engine::installAudio(world, engine::AudioOutput::Silent); // the buttons' clicks
     engine::Object* screen = world.instantiate("Screens/WINSCREEN");
     ASSERT_NE(screen, nullptr);
     world.frame(1.0 / 60);

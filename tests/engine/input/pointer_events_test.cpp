@@ -77,6 +77,21 @@ public:
 };
 ENGINE_TYPE(Choice, Component) {}
 
+/// Listens for fingers from its enable hook, as a level's tap effects do, and needs its start for them.
+class TapWatcher : public Component, public PointerListener {
+public:
+    bool started = false;
+    std::vector<std::string> seen;
+    void enable() override {
+        world().module<PointerEvents>().onFingerDown.add(
+            *this, [this](int, glm::vec2) { seen.push_back(started ? "finger" : "finger before start"); });
+    }
+    void start() override { started = true; }
+    unsigned pointerEvents() const override { return PointerListener::Down; }
+    void pointerDown(const PointerPtr&) override { seen.push_back(started ? "down" : "down before start"); }
+};
+ENGINE_TYPE(TapWatcher, Component) {}
+
 constexpr unsigned pressEvents = PointerListener::Down | PointerListener::Up | PointerListener::Click;
 constexpr unsigned dragEvents = PointerListener::BeginDrag | PointerListener::Drag | PointerListener::EndDrag;
 
@@ -214,6 +229,14 @@ TEST_F(PointerTest, ADragBegunOnAButtonCancelsItsClickAndMovesTheScroller) {
     frame();
     EXPECT_EQ(take(), (Lines{"Button.down#-1", "Scroller.potential#-1", "Scroller.begin#-1", "Button.up#-1",
                              "Scroller.drag#-1", "Scroller.end#-1"}));
+}
+
+TEST_F(PointerTest, WhatWasEnabledSinceTheLastFrameHasStartedBeforeATapInTheNextReachesIt) {
+    Object& effect = box("Effect", {0, 0}, {100, 100});
+    auto& watcher = effect.add<TapWatcher>();
+    finger(SDL_FINGERDOWN, 9000, {50, 50});
+    frame();
+    EXPECT_EQ(watcher.seen, (std::vector<std::string>{"finger", "down"}));
 }
 
 TEST_F(PointerTest, TwoFingersAtOnceAreTwoPointers) {

@@ -120,6 +120,34 @@ TEST_F(RenderFrame, ACameraThatALaterOneClearsOverDrawsNothing) {
     }
 }
 
+TEST_F(RenderFrame, WhollyClearGeometryIsNotDrawnUnlessItsBlendWritesIt) {
+    struct Case {
+        const char* what;
+        BlendMode blend;
+        glm::vec4 colour;
+        glm::ivec4 shows;
+    };
+    const Case cases[] = {
+        {"clear", BlendMode::Alpha, {1, 0, 0, 0}, green},
+        {"clear and added", BlendMode::Additive, {1, 0, 0, 0}, green},
+        {"faint", BlendMode::Alpha, {1, 0, 0, 0.01f}, green},
+        {"clear but opaque", BlendMode::Opaque, {1, 0, 0, 0}, black}, // premultiplied: nothing of the red
+    };
+    makeCamera({0, 1, 0, 1});
+    for (const Case& c : cases) {
+        auto& quad = makeQuad(c.colour, {0, 0, 0}, {3.2f, 1.8f});
+        quad.material().blend = c.blend;
+        auto shot = drawFrame();
+        bool drawn = c.colour.a > 0 || c.blend == BlendMode::Opaque;
+        EXPECT_EQ(graphics->lastFrame().drawCalls, drawn ? 1 : 0) << c.what;
+        EXPECT_NEAR(graphics->lastFrame().overdraw, drawn ? 1 : 0, 0.01) << c.what;
+        glm::ivec4 shown = at(*shot, width / 2, height / 2);
+        EXPECT_TRUE(near({glm::ivec3(shown), 255}, c.shows))
+            << c.what << ": " << ::testing::PrintToString(shown);
+        destroyImmediate(&quad.object());
+    }
+}
+
 TEST_F(RenderFrame, OverdrawCountsScreensOfPixelsThatReachTheScreen) {
     makeCamera();
     struct Case {

@@ -1,5 +1,6 @@
 #include "engine/content/resources.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,20 @@ TEST_F(LifecycleTest, AnAssignedEventKeepsNoListenerOfItsOwn) {
     EXPECT_EQ(event.listenerCount(), 0u);
 }
 
+TEST_F(LifecycleTest, TheLiveListenerCountFollowsAddsRemovalsAndTheEventsThemselves) {
+    size_t before = liveListenerCount();
+    {
+        Event<int> event;
+        ListenerId first = event.add([](int) {});
+        event.add([](int) {});
+        event.raise(1);
+        EXPECT_EQ(liveListenerCount(), before + 2);
+        event.remove(first);
+        EXPECT_EQ(liveListenerCount(), before + 1);
+    }
+    EXPECT_EQ(liveListenerCount(), before);
+}
+
 TEST_F(LifecycleTest, DestructionReadsAbsentAtOnceAndRunsHooksAtTheEndOfTheFrame) {
     Object& o = world.create("o");
     auto& r = o.add<Recorder>();
@@ -122,8 +137,10 @@ TEST_F(LifecycleTest, RoutinesRunAtOnceAndEndWithTheirObjectsDeactivation) {
     r.run(countFrames(&r, 5));
     EXPECT_EQ(journal(), (std::vector<std::string>{"r.tick"}));
     world.runFrames(2);
+    EXPECT_EQ(world.scheduler().liveCount(), 1u);
     o.setActive(false);
     world.runFrames(5);
+    EXPECT_EQ(world.scheduler().liveCount(), 0u);
     int ticks = int(std::count(journal().begin(), journal().end(), "r.tick"));
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(std::count(journal().begin(), journal().end(), "r.done"), 0);

@@ -145,6 +145,39 @@ TEST_F(UiDrawTest, AnImageShowsAPictureSwappedInAfterItWasDrawn) {
     EXPECT_EQ(back.mainTexture(), nullptr);
 }
 
+TEST_F(UiDrawTest, APictureKeepsItsEmptyMarginsEmptyAndFillsCountThemIn) {
+    // 40 pixels square, its left half empty: trimmed to the right half, which must stay on the right.
+    std::vector<uint32_t> pixels(40 * 40, 0);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 20; x < 40; ++x)
+            pixels[size_t(y * 40 + x)] = 0xff0000ffu;
+    auto half = Picture::fromPixels(40, 40, pixels, 1);
+    Image& shown = image("Half", {40, 40}, {1, 1, 1, 1});
+    shown.picture.reset(half.get());
+    // The picture spans x 140..180 of the screen, its red half 160..180.
+    struct Case {
+        Image::Fill fill;
+        float amount;
+        int redAt, blackAt; ///< screen x on the middle row; redAt -1 when nothing red shows
+    };
+    for (Case c :
+         {Case{Image::Fill::None, 1, 177, 150}, Case{Image::Fill::Horizontal, 0.75f, 167, 173},
+          Case{Image::Fill::Horizontal, 0.6f, 161, 167}, Case{Image::Fill::Horizontal, 0.4f, -1, 162}}) {
+        SCOPED_TRACE(c.amount);
+        shown.fill = c.fill;
+        shown.fillAmount = c.amount;
+        shown.markDirty();
+        auto shot = drawFrame();
+        EXPECT_TRUE(near(at(*shot, 150, 90), {0, 0, 0, 255})) << "the empty half is not stretched over";
+        if (c.redAt >= 0) {
+            EXPECT_TRUE(near(at(*shot, c.redAt, 90), {255, 0, 0, 255}))
+                << ::testing::PrintToString(at(*shot, c.redAt, 90));
+        }
+        EXPECT_TRUE(near(at(*shot, c.blackAt, 90), {0, 0, 0, 255}))
+            << ::testing::PrintToString(at(*shot, c.blackAt, 90));
+    }
+}
+
 TEST_F(UiDrawTest, APictureStillShowsAfterItsAtlasWasClearedUnderIt) {
     // A red picture 40 pixels square in the middle of the screen.
     auto red = Picture::fromPixels(40, 40, std::vector<uint32_t>(40 * 40, 0xff0000ffu), 1);

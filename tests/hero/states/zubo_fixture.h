@@ -56,8 +56,9 @@ protected:
     /// Zubo, then the camera rig, which looks for him when it starts.
     ZBOCharacterController& spawnZubo(glm::vec2 feet = {0, 0.001f}) {
         Object& o = *world.instantiate("MainCharacter");
-        o.transform().setPosition({feet, 0});
         hero_ = o.component<ZBOCharacterController>();
+        // His body woke where the template stands him: moved with it, not just its transform.
+        hero_->Teleport(feet);
         Object& rig = *world.instantiate("CameraRig");
         camera = rig.component<zubo::CameraController>();
         raycaster = rig.component<WorldRaycaster>();

@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
@@ -32,6 +33,7 @@ protected:
             if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
         });
         engine::installInput(world);
+        engine::installAudio(world, engine::AudioOutput::Loopback); // the buttons' clicks
         screen = world.instantiate("Screens/ENDSCREEN");
         end = screen ? screen->component<EndScreenManager>() : nullptr;
     }

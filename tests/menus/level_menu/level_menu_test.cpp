@@ -8,6 +8,7 @@
 #include "core/catalogue/level_asset.h"
 #include "core/scene/scene_manager.h"
 #include "core/startup/splash_screen_manager.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "hero/camera/black_cam.h"
 #include "menus/level_menu/button_checkpoint.h"
@@ -59,6 +60,29 @@ TEST_F(LevelMenuTest, ComesUpBehindTheMaskAndRevealsItself) {
     waitForReveal();
     EXPECT_FALSE(menu.circleMask->enabled()) << "open and out of the way";
     EXPECT_FALSE(BlackCam::visible()) << "the opening mask hides the black fallback";
+}
+
+TEST_F(LevelMenuTest, ZuboSleepsBreathingOnTheWorldsPagesAndFadesAwayOnTheChallengePage) {
+    LevelMenu& menu = openMenu();
+    engine::Object* sleeper = menu.object().find("Sleeper");
+    ASSERT_TRUE(sleeper);
+    auto& look = *sleeper->component<engine::CanvasGroup>();
+    engine::Transform& body = sleeper->find("Body")->transform();
+    waitForReveal();
+    EXPECT_FLOAT_EQ(look.alpha, 1);
+    float least = 2, most = 0;
+    for (int i = 0; i < 200; ++i, frame()) {
+        least = std::min(least, body.localScale().y);
+        most = std::max(most, body.localScale().y);
+    }
+    EXPECT_GT(most - least, 0.03f) << "he breathes";
+
+    menu.levelScreenScroll->ScrollTo(0, true);
+    frames(30);
+    EXPECT_FLOAT_EQ(look.alpha, 0) << "not on the challenge page";
+    menu.levelScreenScroll->ScrollTo(2, true);
+    frames(30);
+    EXPECT_FLOAT_EQ(look.alpha, 1);
 }
 
 TEST_F(LevelMenuTest, ALevelStartsEvenWhenThePagerMovesOnWhileTheMaskCloses) {
