@@ -2,6 +2,8 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/content/resources.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_events.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
@@ -33,10 +35,12 @@ protected:
     engine::log::Sink previousSink;
 };
 
-TEST_F(WinScreenTemplateTest, ItsThreeButtonsFormARowForTheGamepad) {
+TEST_F(WinScreenTemplateTest, ItsThreeButtonsFormARowForTheGamepadWhichStartsOnTheWayOn) {
     engine::installAudio(world, engine::AudioOutput::Silent); // the buttons' clicks
+    engine::installInput(world);
     engine::Object* screen = world.instantiate("Screens/WINSCREEN");
     ASSERT_NE(screen, nullptr);
+    world.frame(1.0 / 60);
     world.frame(1.0 / 60);
     EXPECT_TRUE(errors.empty()) << errors.front();
     WinScreenManager& win = *screen->component<WinScreenManager>();
@@ -48,6 +52,7 @@ TEST_F(WinScreenTemplateTest, ItsThreeButtonsFormARowForTheGamepad) {
     EXPECT_EQ(win.shareButton->navigation.left.get(), menu);
     EXPECT_EQ(win.shareButton->navigation.right.get(), next);
     EXPECT_EQ(win.nextLevelButton->navigation.left.get(), share);
+    EXPECT_EQ(world.module<engine::PointerEvents>().selected(), next) << "the next level has the focus";
 
     // Without sharing, the outer two are neighbours.
     share->setActive(false);

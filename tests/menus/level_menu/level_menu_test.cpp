@@ -21,6 +21,9 @@
 #include "menus/widgets/circle_image.h"
 #include "menus/widgets/circle_mask_ui.h"
 
+#include <cmath>
+#include <vector>
+
 namespace zubo::testing {
 namespace {
 
@@ -83,6 +86,25 @@ TEST_F(LevelMenuTest, ZuboSleepsBreathingOnTheWorldsPagesAndFadesAwayOnTheChalle
     menu.levelScreenScroll->ScrollTo(2, true);
     frames(30);
     EXPECT_FLOAT_EQ(look.alpha, 1);
+}
+
+TEST_F(LevelMenuTest, ItsButtonsClickAudiblyWithTheMusicOff) {
+    SaveManager::setMusicVolume(0);
+    LevelMenu& menu = openMenu();
+    waitForReveal();
+    switcher().UpdateAudioMixer();
+    auto& audio = world.module<engine::Audio>();
+    auto loudness = [&] {
+        double sum = 0;
+        std::vector<float> samples = audio.listen(0.05f);
+        for (float v : samples)
+            sum += double(v) * v;
+        return samples.empty() ? 0.0 : std::sqrt(sum / double(samples.size()));
+    };
+    audio.listen(0.5f);
+    double quiet = loudness();
+    menu.settingsButton->onClick.raise();
+    EXPECT_GT(loudness(), quiet + 0.01) << "the settings button's click";
 }
 
 TEST_F(LevelMenuTest, ALevelStartsEvenWhenThePagerMovesOnWhileTheMaskCloses) {
