@@ -899,7 +899,7 @@ glm::mat4 Graphics::screenProjection() const {
 void Graphics::render() {
     if (!gl::generation()) return;
     // A world that does not draw (the drive tool between its pictures) drops what was queued for the frame.
-    if (World* w = World::currentOrNull(); w && !w->drawing) {
+    if (World* w = World::currentOrNull(); w && !w->drawsFrame()) {
         impl_->discardImmediate();
         return;
     }

@@ -557,6 +557,7 @@ void World::frame(double realSeconds) {
     const Clock::time_point renderStart = Clock::now();
     for (auto& [t, m] : modules_)
         m->render();
+    drawnFrameRequested_ = false;
     cost_.renderMs = millisecondsSince(renderStart);
 
     phase_ = Phase::EndOfFrame;

@@ -218,6 +218,22 @@ TEST_F(RenderFrame, ScreenTextureIsPlacedFromTheTopLeft) {
     EXPECT_TRUE(near(at(*shot, 10, 5), black));
 }
 
+TEST_F(RenderFrame, AWorldThatDoesNotDrawDrawsTheOneFrameAskedFor) {
+    makeCamera({0, 0, 1, 1});
+    drawFrame();
+    world->drawing = false;
+    graphics->drawTriangle({-1, -0.5f, 0}, {1, -0.5f, 0}, {0, 0.8f, 0}, greenF);
+    world->frame(1.0 / 60);
+    EXPECT_EQ(graphics->lastFrame().drawCalls, 0) << "not drawn: the last picture stays";
+    world->requestDrawnFrame();
+    EXPECT_TRUE(world->drawsFrame());
+    graphics->drawTriangle({-1, -0.5f, 0}, {1, -0.5f, 0}, {0, 0.8f, 0}, greenF);
+    world->frame(1.0 / 60);
+    auto shot = graphics->capture();
+    EXPECT_TRUE(near(at(*shot, width / 2, height / 2), green));
+    EXPECT_FALSE(world->drawsFrame()) << "one frame only";
+}
+
 TEST_F(RenderFrame, ImmediateLinesAndTrianglesUseTheMainCamera) {
     makeCamera();
     graphics->drawTriangle({-1, -0.5f, 0}, {1, -0.5f, 0}, {0, 0.8f, 0}, greenF);
