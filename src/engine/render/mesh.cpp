@@ -23,6 +23,7 @@ void Mesh::clear() {
     uv2.clear();
     normals.clear();
     submeshes.assign(1, {});
+    solidOutline.clear();
     markChanged();
 }
 
@@ -34,6 +35,7 @@ void Mesh::copyFrom(const Mesh& other) {
     normals = other.normals;
     submeshes = other.submeshes;
     if (submeshes.empty()) submeshes.emplace_back();
+    solidOutline = other.solidOutline;
     markChanged();
 }
 

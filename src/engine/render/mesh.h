@@ -30,6 +30,9 @@ public:
     std::vector<glm::vec3> normals; ///< copied, not drawn
     /// Triangle lists, one per sub-mesh.
     std::vector<std::vector<uint32_t>> submeshes{{}};
+    /// Paths in the mesh's z = 0 plane that its first sub-mesh fills wholly in opaque colours (even-odd):
+    /// what is drawn behind them cannot show. Empty when nobody knows; `clear` empties it.
+    std::vector<std::vector<glm::vec2>> solidOutline;
 
     std::vector<uint32_t>& triangles() { return submeshes[0]; }
     void clear();

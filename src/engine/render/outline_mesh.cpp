@@ -82,6 +82,7 @@ void OutlineMesh::addFill(Mesh& mesh, const std::vector<std::vector<glm::vec2>>&
     }
     for (uint32_t i : indices)
         mesh.triangles().push_back(base + i);
+    if (topColour.a >= 1 && bottomColour.a >= 1) mesh.solidOutline = outline;
 }
 
 void OutlineMesh::addEdges(Mesh& mesh, const std::vector<std::vector<glm::vec2>>& outline) const {
