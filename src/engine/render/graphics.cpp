@@ -316,7 +316,7 @@ int Graphics::Impl::solidRows(const Renderer& renderer) const {
     // The view in the mesh's own units: clip x = m00 x + m30 and clip y = m11 y + m31, over w.
     float left = (-w - m[3][0]) / m[0][0], right = (w - m[3][0]) / m[0][0];
     float bottom = (-w - m[3][1]) / m[1][1], top = (w - m[3][1]) / m[1][1];
-    float solid = solidHeight(mesh->solidOutline, left, right, bottom, top);
+    float solid = solidHeight(*mesh->solidOutline(), left, right, bottom, top);
     if (solid <= bottom) return 0;
     // Whole rows only: a row the solid part only partly covers still shows what is behind.
     float rows = (solid - bottom) / (top - bottom) * float(target_.viewport.w);

@@ -23,7 +23,6 @@ void Mesh::clear() {
     uv2.clear();
     normals.clear();
     submeshes.assign(1, {});
-    solidOutline.clear();
     markChanged();
 }
 
@@ -35,8 +34,17 @@ void Mesh::copyFrom(const Mesh& other) {
     normals = other.normals;
     submeshes = other.submeshes;
     if (submeshes.empty()) submeshes.emplace_back();
-    solidOutline = other.solidOutline;
     markChanged();
+    if (const auto* solid = other.solidOutline()) setSolidOutline(*solid);
+}
+
+void Mesh::setSolidOutline(std::vector<std::vector<glm::vec2>> paths) {
+    solidOutline_ = std::move(paths);
+    solidVersion_ = version_;
+}
+
+const std::vector<std::vector<glm::vec2>>* Mesh::solidOutline() const {
+    return solidVersion_ == version_ && !solidOutline_.empty() ? &solidOutline_ : nullptr;
 }
 
 void Mesh::Impl::updateBounds(const Mesh& mesh) {

@@ -132,7 +132,7 @@ void MeshRenderer::draw(DrawSink& sink) const {
 const Mesh* MeshRenderer::solidMesh() const {
     auto* filter = component<MeshFilter>();
     const Mesh* m = filter ? filter->drawnMesh() : nullptr;
-    if (!m || m->solidOutline.empty() || colour.a < 1) return nullptr;
+    if (!m || !m->solidOutline() || colour.a < 1) return nullptr;
     const Material* mat = !materials.empty() && materials[0] ? materials[0].get() : drawMaterial();
     // The default shader with nothing that lowers the alpha writes its colours as they are.
     bool plain = !mat || ((!mat->shader || mat->shader == &defaultShader()) && mat->colour().a >= 1 &&

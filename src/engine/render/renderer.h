@@ -38,7 +38,7 @@ public:
 
     struct DrawSink;
     virtual void draw(DrawSink& sink) const = 0;
-    /// A mesh in this object's space that `draw` shows wholly opaque, so that its `solidOutline` hides what
+    /// A mesh in this object's space that `draw` shows wholly opaque, so that its solid outline hides what
     /// was drawn before it; null when there is none.
     virtual const Mesh* solidMesh() const { return nullptr; }
 

@@ -153,13 +153,15 @@ TEST_F(RenderFrame, WhatASolidShapeCoversLaterIsNotDrawnBehindIt) {
     struct Case {
         const char* what;
         float alpha;
+        bool changedAfter;
         double overdraw;
     };
     // The ground fills the lower half of the screen; a red quad 1 x 1 behind it straddles its top.
     const double screen = double(width) * height, ground = 0.5, quad = 100.0 * 100.0 / screen;
     const Case cases[] = {
-        {"opaque ground", 1, ground + quad / 2},
-        {"see-through ground", 0.5f, ground + quad},
+        {"opaque ground", 1, false, ground + quad / 2},
+        {"see-through ground", 0.5f, false, ground + quad},
+        {"ground whose mesh was changed since", 1, true, ground + quad},
     };
     makeCamera();
     for (const Case& c : cases) {
@@ -169,6 +171,7 @@ TEST_F(RenderFrame, WhatASolidShapeCoversLaterIsNotDrawnBehindIt) {
         outline.paths = {{{-10, -10}, {10, -10}, {10, 0}, {-10, 0}}};
         outline.topColour = outline.bottomColour = {0, 0, 1, c.alpha};
         outline.Rebuild();
+        if (c.changedAfter) o.component<MeshFilter>()->mesh().markChanged();
         auto shot = drawFrame();
         EXPECT_NEAR(graphics->lastFrame().overdraw, c.overdraw, 0.005) << c.what;
         EXPECT_TRUE(near(at(*shot, width / 2, height / 2 + 20), red)) << c.what;
