@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/outline_mesh.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/screen.h"
 
@@ -145,6 +146,40 @@ TEST_F(RenderFrame, WhollyClearGeometryIsNotDrawnUnlessItsBlendWritesIt) {
         EXPECT_TRUE(near({glm::ivec3(shown), 255}, c.shows))
             << c.what << ": " << ::testing::PrintToString(shown);
         destroyImmediate(&quad.object());
+    }
+}
+
+TEST_F(RenderFrame, WhatASolidShapeCoversLaterIsNotDrawnBehindIt) {
+    struct Case {
+        const char* what;
+        float alpha;
+        bool changedAfter;
+        double overdraw;
+    };
+    // The ground fills the lower half of the screen; a red quad 1 x 1 behind it straddles its top.
+    const double screen = double(width) * height, ground = 0.5, quad = 100.0 * 100.0 / screen;
+    const Case cases[] = {
+        {"opaque ground", 1, false, ground + quad / 2},
+        {"see-through ground", 0.5f, false, ground + quad},
+        {"ground whose mesh was changed since", 1, true, ground + quad},
+    };
+    makeCamera();
+    for (const Case& c : cases) {
+        auto& behind = makeQuad(redF, {0, 0, 5});
+        Object& o = world->create("Ground");
+        auto& outline = o.add<OutlineMesh>();
+        outline.paths = {{{-10, -10}, {10, -10}, {10, 0}, {-10, 0}}};
+        outline.topColour = outline.bottomColour = {0, 0, 1, c.alpha};
+        outline.Rebuild();
+        if (c.changedAfter) o.component<MeshFilter>()->mesh().markChanged();
+        auto shot = drawFrame();
+        EXPECT_NEAR(graphics->lastFrame().overdraw, c.overdraw, 0.005) << c.what;
+        EXPECT_TRUE(near(at(*shot, width / 2, height / 2 + 20), red)) << c.what;
+        glm::ivec4 below = c.alpha < 1 ? glm::ivec4{128, 0, 128, 255} : blue;
+        EXPECT_TRUE(near(at(*shot, width / 2, height / 2 - 20), below, 4))
+            << c.what << ": " << ::testing::PrintToString(at(*shot, width / 2, height / 2 - 20));
+        destroyImmediate(&o);
+        destroyImmediate(&behind.object());
     }
 }
 
