@@ -10,6 +10,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "hero/camera/abstract_camera_behaviour.h"
 #include "hero/camera/camera_controller.h"
 #include "hero/camera/camera_shake_trigger.h"
 #include "hero/controller/zbo_character_controller.h"
@@ -66,7 +67,7 @@ protected:
         startGame(std::to_string(w) + "x" + std::to_string(h), true);
         ASSERT_TRUE(reachMainMenu());
         ASSERT_TRUE(playLevel("001_tutorial", 0));
-        // Long enough for the camera to settle onto its line above the path.
+        // Long enough for the camera to settle on him.
         play(4);
     }
 
@@ -113,19 +114,18 @@ TEST_F(CameraPictures, IrisLetterboxShakeAndBothParallaxCamerasEachChangeThePlai
     CameraController::ShowCinematic(false, 0.3f);
     play(0.6f);
 
-    // The shake moves the whole view, and lets it come back.
+    // The shake moves the whole view, and lets it come back: what it added to the camera is gone.
     engine::Object& shaker = game->world().create("Shaker");
     auto& shake = shaker.add<zubo::CameraShakeTrigger>();
     shake.intensity = 0.3f;
     shake.duration = 1;
-    glm::vec3 still = controller().camera().transform().position();
     shake.ShakeCamera();
     play(0.2f);
-    EXPECT_GT(glm::length(controller().camera().transform().position() - still), 0.01f);
+    EXPECT_GT(glm::length(controller().activeBehavior()->offset), 0.01f);
     EXPECT_GT(picture("shake").differs(plain), noise + 0.1f);
     play(1.5f);
-    // Back within a sixth of the shake; the rest is the follow still easing onto its line.
-    EXPECT_LT(glm::length(controller().camera().transform().position() - still), 0.05f);
+    EXPECT_EQ(controller().activeBehavior()->offset, glm::vec2(0));
+    plain = picture("after_shake");
 
     // Each parallax camera draws its own layers: without the far one the sky and hills go, without the
     // near one the dark foreground.

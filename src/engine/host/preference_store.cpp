@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -83,6 +84,26 @@ void syncFolder(const fs::path& folder) {
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder) : file_(folder / fileName) {
     readFile();
+    removeAbandonedTemporaries();
+}
+
+void PreferenceStore::removeAbandonedTemporaries() {
+    // "preferences.json.<process>.tmp" of a process that is gone: it was killed while saving.
+    const std::string prefix = std::string(fileName) + ".";
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(file_.parent_path(), ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+            !name.ends_with(".tmp"))
+            continue;
+        std::string process = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        constexpr size_t longestProcessNumber = 9;
+        if (process.empty() || process.size() > longestProcessNumber ||
+            process.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        pid_t owner = pid_t(std::stol(process));
+        if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), ec);
+    }
 }
 
 void PreferenceStore::readFile() {
@@ -166,7 +187,9 @@ bool PreferenceStore::flush() {
     }
     std::string text = toJson(Value(std::move(members)));
     fs::path folder = file_.parent_path();
-    fs::path temporary = folder / (std::string(fileName) + ".tmp");
+    // One temporary file per process: a second copy of the game saving at the same moment must not write
+    // into the file this one is about to rename.
+    fs::path temporary = folder / (std::string(fileName) + "." + std::to_string(::getpid()) + ".tmp");
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (!writeSynced(temporary, text)) {

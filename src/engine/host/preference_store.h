@@ -35,6 +35,7 @@ public:
 private:
     using Entry = std::variant<std::string, int, float>;
     void readFile();
+    void removeAbandonedTemporaries();
     std::filesystem::path file_;
     std::map<std::string, Entry> entries_;
 };

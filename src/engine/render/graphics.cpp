@@ -4,6 +4,7 @@
 #include "engine/content/resources.h"
 #include "engine/render/graphics_impl.h"
 #include "engine/render/mesh_impl.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_area.h"
 #include "engine/render/shader_impl.h"
@@ -203,6 +204,11 @@ void Graphics::Impl::stream(GLenum primitive, const glm::mat4& model, std::span<
     if (drawsNothing(material, tint) ||
         (drawsNothing(material, {1, 1, 1, 1}) && allClear(colours, positions.size())))
         return;
+    glm::ivec4 cut;
+    if (hiddenRows_ > 0) {
+        if (!unhidden(clip, cut)) return;
+        clip = &cut;
+    }
     const size_t per = primitive == GL_LINES ? 2 : 3;
     const Texture* tex = texture;
     if (!tex && material) tex = material->getTexture("_MainTex");
@@ -268,6 +274,10 @@ void Graphics::Impl::mesh(const Mesh& m, size_t submesh, const glm::mat4& model,
         (drawsNothing(material, {1, 1, 1, 1}) && allClear(m.colours, m.vertices.size())))
         return;
     Command c;
+    if (hiddenRows_ > 0) {
+        if (!unhidden(nullptr, c.clip)) return;
+        c.clipped = true;
+    }
     c.kind = Command::Kind::Mesh;
     c.mesh = &m;
     c.submesh = submesh;
@@ -280,7 +290,37 @@ void Graphics::Impl::mesh(const Mesh& m, size_t submesh, const glm::mat4& model,
     c.viewProjection = viewProjection_;
     commands.push_back(c);
 
-    filledPixels += meshPixels(m, submesh, viewProjection_ * model);
+    filledPixels += meshPixels(m, submesh, viewProjection_ * model, c.clipped ? &c.clip : nullptr);
+}
+
+bool Graphics::Impl::unhidden(const glm::ivec4* clip, glm::ivec4& out) const {
+    const glm::ivec4& v = target_.viewport;
+    glm::ivec2 lo(v.x, v.y + hiddenRows_), hi(v.x + v.z, v.y + v.w);
+    if (clip) {
+        lo = glm::max(lo, glm::ivec2(clip->x, clip->y));
+        hi = glm::min(hi, glm::ivec2(clip->x + clip->z, clip->y + clip->w));
+    }
+    out = {lo, glm::max(hi - lo, glm::ivec2(0))};
+    return out.z > 0 && out.w > 0;
+}
+
+int Graphics::Impl::solidRows(const Renderer& renderer) const {
+    const Mesh* mesh = renderer.solidMesh();
+    if (!mesh) return 0;
+    // Only a plane square to the view maps its x to the screen's x and its y to the screen's y alone.
+    const glm::mat4 m = viewProjection_ * renderer.transform().localToWorld();
+    const float w = m[3][3];
+    if (m[1][0] != 0 || m[0][1] != 0 || m[0][3] != 0 || m[1][3] != 0 || m[0][0] <= 0 || m[1][1] <= 0 ||
+        w <= 0)
+        return 0;
+    // The view in the mesh's own units: clip x = m00 x + m30 and clip y = m11 y + m31, over w.
+    float left = (-w - m[3][0]) / m[0][0], right = (w - m[3][0]) / m[0][0];
+    float bottom = (-w - m[3][1]) / m[1][1], top = (w - m[3][1]) / m[1][1];
+    float solid = solidHeight(*mesh->solidOutline(), left, right, bottom, top);
+    if (solid <= bottom) return 0;
+    // Whole rows only: a row the solid part only partly covers still shows what is behind.
+    float rows = (solid - bottom) / (top - bottom) * float(target_.viewport.w);
+    return std::clamp(int(std::floor(rows)), 0, target_.viewport.w);
 }
 
 glm::vec4 Graphics::Impl::visibleBounds(const glm::ivec4* clip) const {
@@ -293,13 +333,14 @@ glm::vec4 Graphics::Impl::visibleBounds(const glm::ivec4* clip) const {
     return intersectBounds(bounds, glm::vec4(lo, lo + glm::vec2(clip->z, clip->w)));
 }
 
-double Graphics::Impl::meshPixels(const Mesh& m, size_t submesh, const glm::mat4& toClip) const {
+double Graphics::Impl::meshPixels(const Mesh& m, size_t submesh, const glm::mat4& toClip,
+                                  const glm::ivec4* clip) const {
     glm::vec2 half = glm::vec2(target_.viewport.z, target_.viewport.w) * 0.5f;
     auto onScreen = [&](glm::vec3 p) {
         glm::vec4 c = toClip * glm::vec4(p, 1);
         return glm::vec2(c) / (std::abs(c.w) > 1e-6f ? c.w : 1.0f) * half;
     };
-    const glm::vec4 visible = visibleBounds(nullptr);
+    const glm::vec4 visible = visibleBounds(clip);
     // A mesh wholly on screen covers its own area as the transform stretches it: no need to walk it.
     glm::vec3 lo = m.boundsMin(), hi = m.boundsMax();
     bool allInside = toClip[0][3] == 0 && toClip[1][3] == 0 && toClip[2][3] == 0;
@@ -634,10 +675,13 @@ void Graphics::Impl::renderCamera(Camera& cam, RenderTexture* targetOverride) {
         if (a.depth != b.depth) return a.depth > b.depth; // far first
         return a.serial < b.serial;
     });
+    hideCoveredRows();
     for (auto& s : sorted) {
+        hiddenRows_ = s.hiddenRows;
         guarded(*s.renderer, "draw", [&] { s.renderer->draw(*this); });
         s.renderer->visibleLastFrame_ = true;
     }
+    hiddenRows_ = 0;
     if (owner.drawCameraCanvases) guarded(cam, "camera canvases", [&] { owner.drawCameraCanvases(cam); });
     for (auto& [c, l] : listeners)
         guarded(*c, "postRender", [&, l = l] { l->postRender(cam); });
@@ -676,6 +720,14 @@ void Graphics::Impl::renderCamera(Camera& cam, RenderTexture* targetOverride) {
         }
     }
     if (finalTexture) finalTexture->impl().resolve(*finalTexture);
+}
+
+void Graphics::Impl::hideCoveredRows() {
+    int covered = 0;
+    for (size_t i = sorted.size(); i-- > 0;) {
+        sorted[i].hiddenRows = covered;
+        covered = std::max(covered, solidRows(*sorted[i].renderer));
+    }
 }
 
 void Graphics::Impl::discardImmediate() {
@@ -899,7 +951,7 @@ glm::mat4 Graphics::screenProjection() const {
 void Graphics::render() {
     if (!gl::generation()) return;
     // A world that does not draw (the drive tool between its pictures) drops what was queued for the frame.
-    if (World* w = World::currentOrNull(); w && !w->drawing) {
+    if (World* w = World::currentOrNull(); w && !w->drawsFrame()) {
         impl_->discardImmediate();
         return;
     }

@@ -60,8 +60,13 @@ struct Graphics::Impl final : Renderer::DrawSink {
     /// Where a stream's triangles can show: the viewport, cut by the clip rectangle, in screen pixels from
     /// the viewport's centre.
     glm::vec4 visibleBounds(const glm::ivec4* clip) const;
-    /// Pixels one sub-mesh fills on the target, for the overdraw figure.
-    double meshPixels(const Mesh& mesh, size_t submesh, const glm::mat4& toClip) const;
+    /// Pixels one sub-mesh fills on the target inside `clip` (or the viewport), for the overdraw figure.
+    double meshPixels(const Mesh& mesh, size_t submesh, const glm::mat4& toClip,
+                      const glm::ivec4* clip) const;
+    /// Rows of the viewport, from its bottom, that the renderer covers in full width with opaque colour.
+    int solidRows(const Renderer& renderer) const;
+    /// `clip` cut to the rows above `hiddenRows_`; false when nothing of it is left to draw into.
+    bool unhidden(const glm::ivec4* clip, glm::ivec4& out) const;
     void mesh(const Mesh& mesh, size_t submesh, const glm::mat4& model, const Material* material,
               glm::vec4 tint) override;
 
@@ -77,6 +82,8 @@ struct Graphics::Impl final : Renderer::DrawSink {
     /// True for a screen camera that a later one clears over in full: nothing it drew would show.
     bool hiddenByLaterCamera(size_t index);
     void renderCamera(Camera& camera, RenderTexture* targetOverride);
+    /// Gives each sorted renderer the rows that those drawn after it cover.
+    void hideCoveredRows();
     void discardImmediate();
     void drawImmediate();
     void endFrame();
@@ -104,6 +111,8 @@ struct Graphics::Impl final : Renderer::DrawSink {
     Target target_;
     glm::mat4 viewProjection_{1};
     bool inRender = false;
+    /// Rows at the bottom of the viewport that renderers drawn later cover: the one drawing now skips them.
+    int hiddenRows_ = 0;
     // While the last image effect of a camera runs, a blit to the camera's target lands in its viewport.
     bool inEffect_ = false;
     RenderTexture* effectTarget_ = nullptr;
@@ -148,6 +157,7 @@ struct Graphics::Impl final : Renderer::DrawSink {
         int order;
         float depth;
         uint64_t serial;
+        int hiddenRows = 0;
     };
     std::vector<Sorted> sorted;
     std::vector<Camera*> cameraOrder;

@@ -35,6 +35,16 @@ void Mesh::copyFrom(const Mesh& other) {
     submeshes = other.submeshes;
     if (submeshes.empty()) submeshes.emplace_back();
     markChanged();
+    if (const auto* solid = other.solidOutline()) setSolidOutline(*solid);
+}
+
+void Mesh::setSolidOutline(std::vector<std::vector<glm::vec2>> paths) {
+    solidOutline_ = std::move(paths);
+    solidVersion_ = version_;
+}
+
+const std::vector<std::vector<glm::vec2>>* Mesh::solidOutline() const {
+    return solidVersion_ == version_ && !solidOutline_.empty() ? &solidOutline_ : nullptr;
 }
 
 void Mesh::Impl::updateBounds(const Mesh& mesh) {

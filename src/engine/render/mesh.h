@@ -38,6 +38,11 @@ public:
     /// Marks the data changed; the renderer uploads it before drawing.
     void markChanged() { ++version_; }
     uint64_t version() const { return version_; }
+    /// Paths in the mesh's z = 0 plane that its first sub-mesh fills wholly in opaque colours (even-odd):
+    /// what is drawn behind them cannot show. Any later change to the mesh forgets them.
+    void setSolidOutline(std::vector<std::vector<glm::vec2>> paths);
+    /// The solid outline while the mesh is as it was when it was given; null otherwise.
+    const std::vector<std::vector<glm::vec2>>* solidOutline() const;
     /// Bounds of the vertices (recomputed by `markChanged`).
     glm::vec3 boundsMin() const;
     glm::vec3 boundsMax() const;
@@ -53,6 +58,8 @@ public:
 
 private:
     uint64_t version_ = 1;
+    std::vector<std::vector<glm::vec2>> solidOutline_;
+    uint64_t solidVersion_ = 0; ///< the version the solid outline belongs to
     std::unique_ptr<Impl> impl_;
 };
 

@@ -53,17 +53,18 @@ void OutlineMesh::Rebuild() {
         mesh.markChanged();
         return;
     }
-    addFill(mesh, outline);
+    bool filled = addFill(mesh, outline);
     if (edgeWidth > 0) addEdges(mesh, outline);
     mesh.markChanged();
+    if (filled && topColour.a >= 1 && bottomColour.a >= 1) mesh.setSolidOutline(std::move(outline));
 }
 
-void OutlineMesh::addFill(Mesh& mesh, const std::vector<std::vector<glm::vec2>>& outline) const {
+bool OutlineMesh::addFill(Mesh& mesh, const std::vector<std::vector<glm::vec2>>& outline) const {
     std::vector<glm::vec2> added;
     std::vector<uint32_t> indices = triangulate(outline, &added);
     if (indices.empty()) {
         log::error("{}: the outline cannot be filled (too few points, or it crosses itself)", describe());
-        return;
+        return false;
     }
     std::vector<glm::vec2> points;
     for (auto& path : outline)
@@ -82,6 +83,7 @@ void OutlineMesh::addFill(Mesh& mesh, const std::vector<std::vector<glm::vec2>>&
     }
     for (uint32_t i : indices)
         mesh.triangles().push_back(base + i);
+    return true;
 }
 
 void OutlineMesh::addEdges(Mesh& mesh, const std::vector<std::vector<glm::vec2>>& outline) const {

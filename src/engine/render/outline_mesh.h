@@ -34,7 +34,8 @@ public:
     void wake() override;
 
 private:
-    void addFill(Mesh& mesh, const std::vector<std::vector<glm::vec2>>& outline) const;
+    /// False when the outline cannot be filled.
+    bool addFill(Mesh& mesh, const std::vector<std::vector<glm::vec2>>& outline) const;
     void addEdges(Mesh& mesh, const std::vector<std::vector<glm::vec2>>& outline) const;
 };
 

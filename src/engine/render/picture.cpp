@@ -91,6 +91,9 @@ glm::vec4 Picture::opaqueBounds() const {
         impl->broken = true;
         return opaqueBounds_;
     }
+    if (std::all_of(raster.begin(), raster.end(), [&](uint32_t p) { return p == raster.front(); }) &&
+        raster.front() >> 24)
+        impl->flatColour = raster.front();
     glm::ivec4 b = alphaBounds(pixels.x, pixels.y, raster);
     if (b.z == 0) return opaqueBounds_;
     // One measuring pixel to spare on each side: finer rasters have thinner edges.
@@ -233,14 +236,21 @@ Picture::Region Picture::region(glm::vec2 pixelSize) const {
     bool bitmap = !impl->svg;
     glm::vec2 aspect = unitAspect(size);
     float needed = std::max(pixelSize.x / aspect.x, pixelSize.y / aspect.y);
-    int bucket = bitmap ? 0 : pictureBucket(needed);
+    int bucket = bitmap || impl->flatColour ? 0 : pictureBucket(needed);
     auto& cached = impl->cache[bucket];
     if (cached.region.texture && cached.atlasSerial == atlases->serial() &&
         cached.atlasEpoch == atlases->epoch())
         return cached.region;
 
     Region r;
-    if (bitmap) {
+    if (impl->flatColour) {
+        // Every texel alike: the whole quad samples the middle of a small swatch.
+        constexpr int swatch = 3;
+        auto slot =
+            atlases->insert(swatch, swatch, std::vector<uint32_t>(swatch * swatch, *impl->flatColour));
+        glm::vec2 middle((slot.uv.x + slot.uv.z) / 2, (slot.uv.y + slot.uv.w) / 2);
+        r = {slot.texture, glm::vec4(middle, middle), opaqueBounds()};
+    } else if (bitmap) {
         auto& img = impl->bitmap;
         auto& t = impl->bitmapTrim;
         std::vector<uint32_t> kept(size_t(t.z) * size_t(t.w));

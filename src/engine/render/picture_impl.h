@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -17,6 +18,9 @@ struct Picture::Impl {
     image_file::Image bitmap;
     glm::ivec4 bitmapTrim{0}; ///< x, y, width, height of the kept part in the whole bitmap
     bool broken = false;
+    /// An SVG that is one colour edge to edge (a flat fill), found when its bounds are measured: drawn from
+    /// a single texel at every size instead of a raster as large as the screen.
+    std::optional<uint32_t> flatColour;
     /// A small rasterisation of an SVG for alpha hit tests, made on the first test.
     image_file::Image alphaMask;
 

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/base/global.h"
+#include "engine/render/shader_impl.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 
@@ -126,6 +127,18 @@ void MeshRenderer::draw(DrawSink& sink) const {
         const Material* mat = i < materials.size() && materials[i] ? materials[i].get() : drawMaterial();
         sink.mesh(*m, i, transform().localToWorld(), mat, colour);
     }
+}
+
+const Mesh* MeshRenderer::solidMesh() const {
+    auto* filter = component<MeshFilter>();
+    const Mesh* m = filter ? filter->drawnMesh() : nullptr;
+    if (!m || !m->solidOutline() || colour.a < 1) return nullptr;
+    const Material* mat = !materials.empty() && materials[0] ? materials[0].get() : drawMaterial();
+    // The default shader with nothing that lowers the alpha writes its colours as they are.
+    bool plain = !mat || ((!mat->shader || mat->shader == &defaultShader()) && mat->colour().a >= 1 &&
+                          !mat->getTexture("_MainTex") &&
+                          (mat->blend == BlendMode::Alpha || mat->blend == BlendMode::Opaque));
+    return plain ? m : nullptr;
 }
 
 ENGINE_TYPE(Renderer, engine::Component) {

@@ -38,6 +38,9 @@ public:
 
     struct DrawSink;
     virtual void draw(DrawSink& sink) const = 0;
+    /// A mesh in this object's space that `draw` shows wholly opaque, so that its solid outline hides what
+    /// was drawn before it; null when there is none.
+    virtual const Mesh* solidMesh() const { return nullptr; }
 
     /// Enabled renderers on active objects.
     static const std::vector<Renderer*>& all();
@@ -104,6 +107,7 @@ public:
     std::vector<std::shared_ptr<Material>> materials;
     bool worldBounds(glm::vec3& min, glm::vec3& max) const override;
     void draw(DrawSink& sink) const override;
+    const Mesh* solidMesh() const override;
 };
 
 } // namespace engine

@@ -42,7 +42,45 @@ bool contains(glm::vec4 bounds, glm::vec2 p) {
     return p.x >= bounds.x && p.y >= bounds.y && p.x <= bounds.z && p.y <= bounds.w;
 }
 
+/// Even-odd: a ray to the right from the point crosses the outline an odd number of times.
+bool insidePaths(const std::vector<std::vector<glm::vec2>>& paths, glm::vec2 p) {
+    bool inside = false;
+    for (auto& path : paths)
+        for (size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
+            glm::vec2 a = path[i], b = path[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y))
+                inside = !inside;
+        }
+    return inside;
+}
+
 } // namespace
+
+float solidHeight(const std::vector<std::vector<glm::vec2>>& paths, float x0, float x1, float bottom,
+                  float top) {
+    // No edge may pass through the rectangle: the lowest point of each edge over [x0, x1] caps it. An edge
+    // wholly beneath it does not matter; one that reaches up through its bottom leaves nothing.
+    float solid = top;
+    for (auto& path : paths)
+        for (size_t i = 0; i < path.size(); ++i) {
+            glm::vec2 a = path[i], b = path[(i + 1) % path.size()];
+            if (std::max(a.x, b.x) < x0 || std::min(a.x, b.x) > x1) continue;
+            float low = std::min(a.y, b.y), high = std::max(a.y, b.y);
+            if (a.x != b.x) {
+                auto at = [&](float x) {
+                    return a.y + (b.y - a.y) * (std::clamp(x, x0, x1) - a.x) / (b.x - a.x);
+                };
+                float ya = at(a.x), yb = at(b.x);
+                low = std::min(ya, yb);
+                high = std::max(ya, yb);
+            }
+            if (high <= bottom) continue;
+            solid = std::min(solid, std::max(low, bottom));
+        }
+    if (solid <= bottom) return bottom;
+    // With no edge across it, the rectangle is wholly inside or wholly outside.
+    return insidePaths(paths, {(x0 + x1) / 2, (bottom + solid) / 2}) ? solid : bottom;
+}
 
 float clippedTriangleArea(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 bounds) {
     if (bounds.z <= bounds.x || bounds.w <= bounds.y) return 0;

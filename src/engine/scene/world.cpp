@@ -496,6 +496,10 @@ Scene& World::buildScene(std::string name, const Value& content, std::string_vie
     scenes_.push_back(std::make_unique<Scene>(*this, std::move(name), false));
     Scene& s = *scenes_.back();
     s.active_ = false;
+    // Null is a file that could not be read, already reported.
+    if (!content.isMembers() && !content.isNull())
+        contentFor().report(
+            {std::string(file), "", "a scene file must be an object with a list of \"objects\""});
     const Value* objects = content.find("objects");
     contentFor().build(*this, objects ? *objects : Value(ValueList{}), &s, nullptr, file);
     active_ = &s;
@@ -553,6 +557,7 @@ void World::frame(double realSeconds) {
     const Clock::time_point renderStart = Clock::now();
     for (auto& [t, m] : modules_)
         m->render();
+    drawnFrameRequested_ = false;
     cost_.renderMs = millisecondsSince(renderStart);
 
     phase_ = Phase::EndOfFrame;

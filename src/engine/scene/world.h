@@ -123,6 +123,11 @@ public:
     Phase phase() const { return phase_; }
     /// Whether frames are drawn; the drive tool turns it off and draws only the frames it takes pictures of.
     bool drawing = true;
+    /// Has the next frame drawn even while `drawing` is off, for a picture the game reads back itself (a
+    /// screenshot it shows the player).
+    void requestDrawnFrame() { drawnFrameRequested_ = true; }
+    /// Whether the frame under way is drawn.
+    bool drawsFrame() const { return drawing || drawnFrameRequested_; }
     const FrameCost& lastFrameCost() const { return cost_; }
 
     // Modules.
@@ -214,6 +219,7 @@ private:
     double stepAccumulator_ = 0;
     FrameCost cost_;
     Phase phase_ = Phase::Idle;
+    bool drawnFrameRequested_ = false;
     bool quitRequested_ = false;
 };
 

@@ -67,6 +67,7 @@ engine::Routine Screenshot::captureRoutine(OnComplete onComplete) {
     engine::Ref<engine::Canvas> controls;
     if (ScreenControl* game = CanvasSwitcher::getActiveScreen(CanvasSwitcher::GAME)) controls = game->canvas;
     if (controls) controls->setEnabled(false);
+    engine::world().requestDrawnFrame();
     co_await engine::endOfFrame();
     if (!held.get()) held = newScreenTexture();
     readScreenInto(*held.get());

@@ -102,6 +102,15 @@ TEST_F(BadContentTest, ATornFileIsReportedWithLineAndColumnAndLoadsNothing) {
         << resources->errors().front().text();
 }
 
+TEST_F(BadContentTest, ASceneFileThatIsNoObjectIsReportedAndLoadsEmpty) {
+    write("scenes/list.json", R"([{"name": "A"}])");
+    Scene* scene = world->loadScene("list");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->roots().empty());
+    ASSERT_EQ(resources->errors().size(), 1u);
+    EXPECT_EQ(resources->errors().front().file, "scenes/list.json");
+}
+
 TEST_F(BadContentTest, PathsLeavingTheContentFolderAreRefused) {
     write("../zubotale-outside.json", "{}");
     for (const char* path : {"../zubotale-outside.json", "scenes/../../zubotale-outside.json", "/etc/passwd",

@@ -169,6 +169,30 @@ TEST_F(PreferenceStoreTest, AProcessKilledAtAnyMomentLeavesTheOldOrTheNewState) 
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_TRUE(setAside(folder.dataFolder()).empty());
+    // What the killed ones were writing is cleared away by the next start.
+    for (auto& entry : fs::directory_iterator(folder.dataFolder()))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+TEST_F(PreferenceStoreTest, TwoCopiesOfTheGameSavingAtOnceLeaveOneWholeState) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::PreferenceStore store(folder.dataFolder());
+        for (;;)
+            saveState(store, "B", 400);
+    }
+    {
+        engine::PreferenceStore store(folder.dataFolder());
+        for (int i = 0; i < 300; ++i)
+            saveState(store, "A", 400);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    std::string state = stateOnDisk(400);
+    EXPECT_TRUE(state == "A" || state == "B") << state;
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(setAside(folder.dataFolder()).empty());
 }
 
 TEST_F(PreferenceStoreTest, AFullDiskIsALoggedErrorThatKeepsTheStoredStateAndTheGameGoesOn) {

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/outline_mesh.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/screen.h"
 
@@ -148,6 +149,40 @@ TEST_F(RenderFrame, WhollyClearGeometryIsNotDrawnUnlessItsBlendWritesIt) {
     }
 }
 
+TEST_F(RenderFrame, WhatASolidShapeCoversLaterIsNotDrawnBehindIt) {
+    struct Case {
+        const char* what;
+        float alpha;
+        bool changedAfter;
+        double overdraw;
+    };
+    // The ground fills the lower half of the screen; a red quad 1 x 1 behind it straddles its top.
+    const double screen = double(width) * height, ground = 0.5, quad = 100.0 * 100.0 / screen;
+    const Case cases[] = {
+        {"opaque ground", 1, false, ground + quad / 2},
+        {"see-through ground", 0.5f, false, ground + quad},
+        {"ground whose mesh was changed since", 1, true, ground + quad},
+    };
+    makeCamera();
+    for (const Case& c : cases) {
+        auto& behind = makeQuad(redF, {0, 0, 5});
+        Object& o = world->create("Ground");
+        auto& outline = o.add<OutlineMesh>();
+        outline.paths = {{{-10, -10}, {10, -10}, {10, 0}, {-10, 0}}};
+        outline.topColour = outline.bottomColour = {0, 0, 1, c.alpha};
+        outline.Rebuild();
+        if (c.changedAfter) o.component<MeshFilter>()->mesh().markChanged();
+        auto shot = drawFrame();
+        EXPECT_NEAR(graphics->lastFrame().overdraw, c.overdraw, 0.005) << c.what;
+        EXPECT_TRUE(near(at(*shot, width / 2, height / 2 + 20), red)) << c.what;
+        glm::ivec4 below = c.alpha < 1 ? glm::ivec4{128, 0, 128, 255} : blue;
+        EXPECT_TRUE(near(at(*shot, width / 2, height / 2 - 20), below, 4))
+            << c.what << ": " << ::testing::PrintToString(at(*shot, width / 2, height / 2 - 20));
+        destroyImmediate(&o);
+        destroyImmediate(&behind.object());
+    }
+}
+
 TEST_F(RenderFrame, OverdrawCountsScreensOfPixelsThatReachTheScreen) {
     makeCamera();
     struct Case {
@@ -216,6 +251,22 @@ TEST_F(RenderFrame, ScreenTextureIsPlacedFromTheTopLeft) {
     EXPECT_TRUE(near(at(*shot, 10, height - 5), blue));
     EXPECT_TRUE(near(at(*shot, 10, height - 15), black));
     EXPECT_TRUE(near(at(*shot, 10, 5), black));
+}
+
+TEST_F(RenderFrame, AWorldThatDoesNotDrawDrawsTheOneFrameAskedFor) {
+    makeCamera({0, 0, 1, 1});
+    drawFrame();
+    world->drawing = false;
+    graphics->drawTriangle({-1, -0.5f, 0}, {1, -0.5f, 0}, {0, 0.8f, 0}, greenF);
+    world->frame(1.0 / 60);
+    EXPECT_EQ(graphics->lastFrame().drawCalls, 0) << "not drawn: the last picture stays";
+    world->requestDrawnFrame();
+    EXPECT_TRUE(world->drawsFrame());
+    graphics->drawTriangle({-1, -0.5f, 0}, {1, -0.5f, 0}, {0, 0.8f, 0}, greenF);
+    world->frame(1.0 / 60);
+    auto shot = graphics->capture();
+    EXPECT_TRUE(near(at(*shot, width / 2, height / 2), green));
+    EXPECT_FALSE(world->drawsFrame()) << "one frame only";
 }
 
 TEST_F(RenderFrame, ImmediateLinesAndTrianglesUseTheMainCamera) {

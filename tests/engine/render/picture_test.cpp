@@ -1,3 +1,4 @@
+#include "engine/render/atlas_set.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_fixture.h"
 
@@ -29,6 +30,24 @@ TEST_F(Pictures, SvgSizeComesFromTheViewBoxAndTheMarginsAreTrimmed) {
     drawFrame();
     // A trimmed quad fills about a quarter of the picture's square.
     EXPECT_NEAR(graphics->lastFrame().overdraw, 0.25 * 100 * 100 / (320.0 * 180), 0.01);
+}
+
+TEST_F(Pictures, AFlatFillIsDrawnFromASwatchAtAnySize) {
+    auto flat = std::make_shared<Picture>();
+    flat->load(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+                  <rect width="100" height="100" fill="#0b3b3a"/></svg>)",
+               "flat.svg");
+    // Shown larger than a shared atlas page takes: it would get a texture of its own if rasterised.
+    makeCamera();
+    drawFrame();
+    Picture::Region region = flat->region({1500, 1500});
+    ASSERT_TRUE(region.texture);
+    EXPECT_EQ(region.texture->width(), AtlasSet::pageSize);
+    EXPECT_EQ(region.bounds, glm::vec4(0, 0, 1, 1));
+    makeSprite(flat, {0, 0, 0}, 4);
+    auto shot = drawFrame();
+    for (int x : {2, width / 2, width - 3})
+        EXPECT_TRUE(near(at(*shot, x, height / 2), {0x0b, 0x3b, 0x3a, 255})) << x;
 }
 
 TEST_F(Pictures, ZoomingInRasterisesAnewAndStaysSharp) {

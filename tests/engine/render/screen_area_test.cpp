@@ -32,3 +32,34 @@ TEST(ScreenArea, AnEmptyClipShowsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ScreenArea, SolidHeightIsWhereTheShapeStopsCoveringTheWholeWidth) {
+    using Paths = std::vector<std::vector<glm::vec2>>;
+    const Paths hill{{{-10, -10}, {10, -10}, {10, 0}, {-10, 0}}};
+    const Paths notched{{{-10, -10}, {10, -10}, {10, 0}, {1, 0}, {0, -1}, {-1, 0}, {-10, 0}}};
+    const Paths withHole{{{-10, -10}, {10, -10}, {10, 0}, {-10, 0}}, {{-1, -3}, {1, -3}, {1, -2}, {-1, -2}}};
+    const Paths shallow{{{-10, -3}, {10, -3}, {10, 0}, {-10, 0}}};
+    const Paths cloud{{{-2, 2}, {2, 2}, {2, 4}, {-2, 4}}};
+    struct Case {
+        const char* what;
+        const Paths& paths;
+        float x0, x1;
+        float height;
+    };
+    // The view: from -5 to 5 high.
+    const Case cases[] = {
+        {"a flat top", hill, -2, 2, 0},
+        {"a notch in view", notched, -2, 2, -1},
+        {"a notch out of view", notched, 2, 5, 0},
+        {"a hole's floor caps it", withHole, -2, 2, -3},
+        {"a shape that ends above the view's bottom", shallow, -2, 2, -5},
+        {"a shape floating above", cloud, -1, 1, -5},
+        {"narrower than the view", hill, -20, 2, -5},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(engine::solidHeight(c.paths, c.x0, c.x1, -5, 5), c.height) << c.what;
+}
+
+} // namespace

@@ -59,5 +59,28 @@ TEST_F(HeroSoundsTest, HisDeathIsHeardFromTheDeathPlayer) {
     EXPECT_GT(heard(), 0.005f);
 }
 
+TEST_F(HeroSoundsTest, TheEdgeTheWakeUpTheHowlAndTheSniffAreEachHeard) {
+    spawnZubo();
+    run(1);
+    struct Case {
+        const char* state;
+        engine::Ref<zubo::AudioPlayRandom> zubo::ZBOAnimationController::*sound;
+    } cases[] = {{"edge", &zubo::ZBOAnimationController::edgeAudioSource},
+                 {"wake up", &zubo::ZBOAnimationController::wakeUpAudioSource},
+                 {"howl", &zubo::ZBOAnimationController::howlAudioSource},
+                 {"sniff", &zubo::ZBOAnimationController::sniffingAudioSource}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.state);
+        heard(1.5f);
+        animator().play(k.state, 0);
+        frames(3);
+        zubo::AudioPlayRandom& sound = *(driver().*k.sound);
+        EXPECT_TRUE(sound.audioSource->isPlaying());
+        EXPECT_GT(heard(), 0.002f);
+        animator().play("idle", 0);
+        run(1.5f);
+    }
+}
+
 } // namespace
 } // namespace hero_test
