@@ -330,8 +330,8 @@ void World::detach(Object& o) {
 void World::freeObject(Object& o) {
     for (Object* child : o.children_)
         freeObject(*child);
-    for (auto& [type, m] : modules_)
-        m->forget(o);
+    for (size_t i = 0; i < modules_.size(); ++i)
+        modules_[i].second->forget(o);
     size_t at = o.worldIndex_;
     if (at < objects_.size() && objects_[at].get() == &o) {
         std::unique_ptr<Object> owned = std::move(objects_[at]);
@@ -533,8 +533,7 @@ void World::frame(double realSeconds) {
     // it ready.
     runStartQueue();
     phase_ = Phase::Input;
-    for (auto& [t, m] : modules_)
-        m->beginFrame();
+    runModules(&Module::beginFrame);
 
     phase_ = Phase::Steps;
     runStartQueue();
@@ -544,27 +543,23 @@ void World::frame(double realSeconds) {
     runStartQueue();
     runHook(frameHooks_, FrameSlot, [](Component& c) { guarded(c, "frame", [&] { c.frame(); }); });
     scheduler_->resumeFrame();
-    for (auto& [t, m] : modules_)
-        m->animate();
+    runModules(&Module::animate);
 
     phase_ = Phase::Late;
     runStartQueue();
     runHook(lateHooks_, LateSlot, [](Component& c) { guarded(c, "lateFrame", [&] { c.lateFrame(); }); });
-    for (auto& [t, m] : modules_)
-        m->afterLateFrame();
+    runModules(&Module::afterLateFrame);
 
     phase_ = Phase::Render;
     const Clock::time_point renderStart = Clock::now();
-    for (auto& [t, m] : modules_)
-        m->render();
+    runModules(&Module::render);
     drawnFrameRequested_ = false;
     cost_.renderMs = millisecondsSince(renderStart);
 
     phase_ = Phase::EndOfFrame;
     runStartQueue();
     scheduler_->resumeEndOfFrame();
-    for (auto& [t, m] : modules_)
-        m->endOfFrame();
+    runModules(&Module::endOfFrame);
     freeDestroyed();
     scheduler_->collect();
     compactHooks();
@@ -585,8 +580,7 @@ void World::runSteps() {
     bool any = false;
     while (stepAccumulator_ + 1e-7 >= Time::fixedStep) {
         if (!any) {
-            for (auto& [t, m] : modules_)
-                m->beforeSteps();
+            runModules(&Module::beforeSteps);
             any = true;
         }
         stepAccumulator_ -= Time::fixedStep;
@@ -597,10 +591,8 @@ void World::runSteps() {
         sortStepHooks();
         runHook(stepHooks_, StepSlot, [](Component& c) { guarded(c, "step", [&] { c.step(); }); });
         const Clock::time_point physicsStart = Clock::now();
-        for (auto& [t, m] : modules_)
-            m->physicsStep();
-        for (auto& [t, m] : modules_)
-            m->afterStep();
+        runModules(&Module::physicsStep);
+        runModules(&Module::afterStep);
         cost_.physicsMs += millisecondsSince(physicsStart);
         scheduler_->resumeAfterStep();
         time_.inStep = false;
@@ -625,6 +617,12 @@ void World::runFrames(int count, double fps) {
 
 void World::addModule(std::type_index type, std::unique_ptr<Module> module) {
     modules_.emplace_back(type, std::move(module));
+}
+
+void World::runModules(void (Module::*hook)()) {
+    // By index: a hook may add a module (the first tween adds the tween runner), which joins in at once.
+    for (size_t i = 0; i < modules_.size(); ++i)
+        (modules_[i].second.get()->*hook)();
 }
 
 void World::requestQuit() {

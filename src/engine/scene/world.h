@@ -133,6 +133,7 @@ public:
     // Modules.
     template <class T> T& module() const;
     template <class T> T* findModule() const;
+    /// Adds a module; one added while a frame runs takes part from the next of its hooks.
     void addModule(std::type_index type, std::unique_ptr<Module> module);
     Scheduler& scheduler() { return *scheduler_; }
 
@@ -183,6 +184,7 @@ public:
 
 private:
     void runSceneChanges();
+    void runModules(void (Module::*hook)());
     void destroyAllOf(Scene& s);
     void runSteps();
     void runStartQueue();
