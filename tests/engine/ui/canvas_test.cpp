@@ -89,7 +89,17 @@ TEST_F(CanvasRaycastTest, HiddenCanvasGroupsAndMasksTakeHitsAway) {
     canvas->setVisible(false);
     EXPECT_EQ(hitsAt({960, 540}), V{});
     EXPECT_TRUE(front->object().activeInHierarchy()) << "a hidden canvas's objects stay active";
+    // A canvas nested in the hidden one is hidden with it.
+    RectTransform& inner = rect("Inner", {400, 400});
+    inner.object().add<Canvas>();
+    inner.object().add<Image>();
+    std::vector<RaycastResult> nested;
+    inner.object().component<CanvasRaycaster>()->raycast({960, 540}, nested);
+    EXPECT_TRUE(nested.empty());
     canvas->setVisible(true);
+    inner.object().component<CanvasRaycaster>()->raycast({960, 540}, nested);
+    EXPECT_EQ(nested.size(), 1u);
+    inner.object().setActive(false);
 
     auto& group = front->object().add<CanvasGroup>();
     group.blocksRaycasts = false;
