@@ -4,9 +4,11 @@
 #include "engine/input/input.h"
 #include "engine/input/navigator.h"
 #include "engine/input/pointer_dispatch.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace engine {
@@ -19,9 +21,19 @@ constexpr int mousePointerId(int button) {
 /// A second press on the same object within this long counts as a double click.
 constexpr double doubleClickSeconds = 0.3;
 
-/// Best first: higher priority, sorting layer, sorting order and depth; then nearer; then earlier raycaster.
+/// When the view a result was found in is drawn: cameras in depth order, then the overlay canvases (no
+/// camera) over everything.
+float drawnAt(const RaycastResult& r) {
+    const Camera* c = r.camera.get();
+    return c ? c->depth : std::numeric_limits<float>::infinity();
+}
+
+/// Best first: higher priority; then what is drawn later, so an overlay dialog takes the tap before a
+/// camera's canvas of any sorting order; then sorting layer, sorting order and depth; then nearer; then
+/// earlier raycaster.
 bool ranksAbove(const RaycastResult& a, int priorityA, const RaycastResult& b, int priorityB) {
     if (priorityA != priorityB) return priorityA > priorityB;
+    if (a.camera.get() != b.camera.get() && drawnAt(a) != drawnAt(b)) return drawnAt(a) > drawnAt(b);
     if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
     if (a.depth != b.depth) return a.depth > b.depth;

@@ -1,12 +1,13 @@
 #pragma once
 // One pointer-event system for the interface and the world. Each pointer (the mouse buttons, ids -1, -2, -3;
 // each finger, its id from 0) has one shared, live PointerEvent record. Raycasters (canvases, cameras over
-// world colliders) find what lies under a pointer, ranked by sorting layer, order, depth and distance, with
-// the interface above the world. Events go to the nearest ancestor (the object itself first) with a
-// component that handles them; disabled components get none. Up, drag and end-drag go to the pressed object
-// wherever the pointer has moved; a drag begins only past the drag threshold, so taps stay taps, and a drag
-// that begins on a button cancels its click and moves the enclosing scroller instead. The drop reaches the
-// target before the end-drag reaches the dragged object.
+// world colliders) find what lies under a pointer, ranked as it is drawn: the interface above the world,
+// overlays above camera canvases and later cameras above earlier ones, then by sorting layer, order, depth
+// and distance. Events go to the nearest ancestor (the object itself first) with a component that handles
+// them; disabled components get none. Up, drag and end-drag go to the pressed object wherever the pointer
+// has moved; a drag begins only past the drag threshold, so taps stay taps, and a drag that begins on a
+// button cancels its click and moves the enclosing scroller instead. The drop reaches the target before the
+// end-drag reaches the dragged object.
 
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"

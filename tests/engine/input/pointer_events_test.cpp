@@ -1,5 +1,7 @@
 #include "input_fixture.h"
 
+#include "engine/render/camera.h"
+
 #include <algorithm>
 
 using namespace input_test;
@@ -18,6 +20,7 @@ public:
         Ref<Object> object;
         glm::vec2 min, max;
         int sortingOrder = 0;
+        Ref<Camera> camera; ///< none for an overlay
     };
     std::vector<Box> boxes;
     int rank = interfacePriority;
@@ -30,6 +33,7 @@ public:
                 RaycastResult r;
                 r.object = b.object;
                 r.sortingOrder = b.sortingOrder;
+                r.camera = b.camera;
                 out.push_back(r);
             }
     }
@@ -253,6 +257,7 @@ TEST_F(PointerTest, TwoFingersAtOnceAreTwoPointers) {
     frame();
     EXPECT_EQ(take(), (Lines{"Left.down#0", "Right.down#1"}));
     EXPECT_EQ(pointers->activePointers().size(), 2u);
+    EXPECT_TRUE(pointers->pointer(0)->primaryHeld) << "a finger holds the primary button";
 
     finger(SDL_FINGERUP, 9000, {50, 50});
     finger(SDL_FINGERMOTION, 9001, {250, 80});
@@ -266,6 +271,29 @@ TEST_F(PointerTest, TwoFingersAtOnceAreTwoPointers) {
     finger(SDL_FINGERUP, 9002, {50, 50});
     frame();
     EXPECT_EQ(take(), (Lines{"Left.down#0", "Left.up#0", "Left.click#0"}));
+}
+
+TEST_F(PointerTest, TheWheelScrollsWhatLiesUnderTheMouseThroughItsAncestors) {
+    Object& list = world.create("List");
+    box("Row", {0, 0}, {100, 100}, &list);
+    listen(list, PointerListener::Scroll);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    wheel.wheel.preciseY = 1;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+
+    mouseMove({20, 20});
+    send(wheel);
+    frame();
+    EXPECT_EQ(take(), Lines{"List.scroll#-1"});
+    EXPECT_EQ(pointers->pointer(-1)->scrollDelta, glm::vec2(0, 1));
+    frame();
+    EXPECT_TRUE(take().empty()) << "one turn scrolls once";
+    mouseMove({300, 200});
+    send(wheel);
+    frame();
+    EXPECT_TRUE(take().empty()) << "nothing under the mouse, nothing scrolls";
 }
 
 TEST_F(PointerTest, DisabledComponentsAndRaycastersGetNothing) {
@@ -301,6 +329,26 @@ TEST_F(PointerTest, TheInterfaceRanksAboveTheWorldThenTheSortingOrder) {
     EXPECT_EQ(hits[1].object.get(), &back);
     EXPECT_EQ(hits[2].object.get(), &ground);
     EXPECT_EQ(hits[2].module, 1);
+}
+
+TEST_F(PointerTest, OverlaysRankAboveCameraCanvasesAndLaterCamerasAboveEarlierOnes) {
+    auto camera = [&](const char* name, float depth) {
+        Camera& c = world.create(name).add<Camera>();
+        c.depth = depth;
+        return &c;
+    };
+    Camera* menuCamera = camera("MenuCamera", 0);
+    Camera* topCamera = camera("TopCamera", 2);
+    Object& menu = box("Menu", {0, 0}, {100, 100});
+    boxes->boxes.back() = {&menu, {0, 0}, {100, 100}, 32767, menuCamera};
+    Object& hud = box("Hud", {0, 0}, {100, 100});
+    boxes->boxes.back() = {&hud, {0, 0}, {100, 100}, 0, topCamera};
+    Object& dialog = box("Dialog", {0, 0}, {100, 100}); // an overlay, drawn over every camera
+    auto hits = pointers->raycastAll({10, 10});
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].object.get(), &dialog);
+    EXPECT_EQ(hits[1].object.get(), &hud);
+    EXPECT_EQ(hits[2].object.get(), &menu);
 }
 
 /// The gamepad's on-screen cursor as the tests drive it.
@@ -386,6 +434,23 @@ TEST_F(NavigationTest, ASelectedObjectThatGoesInactiveStaysSelected) {
     frame();
     EXPECT_EQ(pointers->selected(), first);
     EXPECT_TRUE(take().empty());
+}
+
+TEST_F(NavigationTest, AfterTheSelectionIsDestroyedThePadFindsItsWayBackAtTheNextPress) {
+    pointers->setFirstSelected(first);
+    pointers->setSelected(second);
+    take();
+    destroy(second); // a screen closed under the selection
+    frame();
+    EXPECT_EQ(pointers->selected(), nullptr);
+    key(SDL_SCANCODE_RIGHT, true);
+    frame();
+    EXPECT_EQ(pointers->selected(), first);
+    EXPECT_EQ(take(), Lines{"First.select"}) << "the press only brings the focus back";
+    key(SDL_SCANCODE_RIGHT, false);
+    key(SDL_SCANCODE_LEFT, true);
+    frame();
+    EXPECT_EQ(take(), Lines{"First.move-10"});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui_fixture.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
 
 namespace engine::testing {
@@ -87,7 +89,17 @@ TEST_F(CanvasRaycastTest, HiddenCanvasGroupsAndMasksTakeHitsAway) {
     canvas->setVisible(false);
     EXPECT_EQ(hitsAt({960, 540}), V{});
     EXPECT_TRUE(front->object().activeInHierarchy()) << "a hidden canvas's objects stay active";
+    // A canvas nested in the hidden one is hidden with it.
+    RectTransform& inner = rect("Inner", {400, 400});
+    inner.object().add<Canvas>();
+    inner.object().add<Image>();
+    std::vector<RaycastResult> nested;
+    inner.object().component<CanvasRaycaster>()->raycast({960, 540}, nested);
+    EXPECT_TRUE(nested.empty());
     canvas->setVisible(true);
+    inner.object().component<CanvasRaycaster>()->raycast({960, 540}, nested);
+    EXPECT_EQ(nested.size(), 1u);
+    inner.object().setActive(false);
 
     auto& group = front->object().add<CanvasGroup>();
     group.blocksRaycasts = false;
@@ -101,6 +113,35 @@ TEST_F(CanvasRaycastTest, HiddenCanvasGroupsAndMasksTakeHitsAway) {
     clip.object().add<RectMask>();
     EXPECT_EQ(hitsAt({960, 540}), (V{"Front", "Back"}));
     EXPECT_EQ(hitsAt({800, 540}), V{});
+}
+
+TEST_F(CanvasRaycastTest, ACameraCanvasFillsItsCamerasViewAndIsHitThroughIt) {
+    using V = std::vector<std::string>;
+    screen::setSize({1920, 1080});
+    Object& eye = world.create("MenuCamera");
+    eye.transform().setPosition({50, 20, -10});
+    Camera& camera = eye.add<Camera>();
+    camera.orthographicSize = 5.4f;
+    canvas->mode = CanvasMode::Camera;
+    canvas->worldCamera = &camera;
+    ui().afterLateFrame();
+
+    // The 400-unit back image, centred, lies over the same pixels as on an overlay.
+    glm::vec3 corner = camera.worldToScreen(back->rectTransform().worldCorners()[0]);
+    EXPECT_NEAR(corner.x, 760, 0.01);
+    EXPECT_NEAR(corner.y, 340, 0.01);
+    EXPECT_EQ(hitsAt({960, 540}), (V{"Front", "Back"}));
+    EXPECT_EQ(hitsAt({800, 540}), (V{"Back"}));
+    EXPECT_EQ(hitsAt({700, 540}), V{});
+    std::vector<RaycastResult> out;
+    canvasObject->component<CanvasRaycaster>()->raycast({960, 540}, out);
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out[0].camera.get(), &camera);
+
+    camera.setEnabled(false); // with its camera off it shows, and is hit, as an overlay
+    ui().afterLateFrame();
+    EXPECT_EQ(hitsAt({800, 540}), (V{"Back"}));
+    EXPECT_EQ(hitsAt({700, 540}), V{});
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "engine/content/localisation.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text_layout.h"
+
+#include <sstream>
 
 namespace engine::testing {
 namespace {
@@ -38,6 +41,55 @@ TEST_F(TextTest, WrapsIntoMoreLinesWhenNarrower) {
     t.wrap = false;
     EXPECT_EQ(t.lineCount(), 1);
     EXPECT_GT(t.preferredSize().x, 300);
+}
+
+/// The lines of a layout, each as its letters (spaces are not placed, so words run together).
+std::vector<std::u32string> linesOf(const TextLayout& l) {
+    std::vector<std::u32string> lines(l.lineWidths.size());
+    for (const auto& p : l.letters)
+        lines[size_t(p.line)] += p.letter;
+    return lines;
+}
+
+TEST(TextLayoutTest, CzechWordsWrapWholeAndAWordLongerThanTheLineIsCutBetweenLetters) {
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.available());
+    FontFace* face = fonts.face(40, false);
+    ASSERT_NE(face, nullptr);
+    const std::string sentence = "Žluťoučký kůň úpěl ďábelské ódy";
+    std::vector<std::u32string> words;
+    std::istringstream split(sentence);
+    for (std::string w; split >> w;)
+        words.push_back(decodeUtf8(w));
+
+    for (float width : {250.f, 400.f, 520.f}) {
+        SCOPED_TRACE(width);
+        TextLayout l;
+        layoutText(decodeUtf8(sentence), *face, 1, 1, width, l);
+        EXPECT_GT(l.lineWidths.size(), 1u);
+        for (float w : l.lineWidths)
+            EXPECT_LE(w, width);
+        // Each line holds whole words, in order: no word is split, no letter lost or garbled.
+        size_t next = 0;
+        for (const std::u32string& line : linesOf(l)) {
+            std::u32string expected;
+            while (next < words.size() && expected.size() < line.size())
+                expected += words[next++];
+            EXPECT_EQ(line, expected);
+        }
+        EXPECT_EQ(next, words.size());
+    }
+
+    const std::u32string longWord = decodeUtf8("Nejneobhospodařovávatelnějšími");
+    TextLayout cut;
+    layoutText(longWord, *face, 1, 1, 200, cut);
+    EXPECT_GT(cut.lineWidths.size(), 2u);
+    for (float w : cut.lineWidths)
+        EXPECT_LE(w, 200);
+    std::u32string joined;
+    for (const std::u32string& line : linesOf(cut))
+        joined += line;
+    EXPECT_EQ(joined, longWord);
 }
 
 TEST_F(TextTest, LineBreaksAndTabs) {

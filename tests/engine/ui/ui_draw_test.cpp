@@ -90,16 +90,34 @@ TEST_F(UiDrawTest, HiddenCanvasesDrawNothingAndHigherOrdersDrawOnTop) {
     EXPECT_TRUE(near(at(*shot, 160, 90), {255, 0, 0, 255}));
 }
 
-TEST_F(UiDrawTest, MasksClipWhatLiesOutsideThem) {
+TEST_F(UiDrawTest, MasksClipWhatLiesOutsideThemOnOverlaysAndCameraCanvasesAlike) {
+    Camera& camera = makeCamera({0, 0, 0, 1});
+    camera.depth = 1; // over the fixture's camera, so its canvas shows on top
     Object& maskObject = world->create("Mask", *canvasObject);
     maskObject.add<RectTransform>().setSizeDelta({40, 40});
     maskObject.add<RectMask>();
     image("Wide", {200, 100}, {1, 1, 1, 1}, &maskObject);
     image("Free", {10, 10}, {0, 1, 0, 1}).rectTransform().setAnchoredPosition({-100, 0});
-    auto shot = drawFrame();
-    EXPECT_TRUE(near(at(*shot, 160, 90), {255, 255, 255, 255}));
-    EXPECT_TRUE(near(at(*shot, 160 + 25, 90), {0, 0, 0, 255})) << "clipped";
-    EXPECT_TRUE(near(at(*shot, 60, 90), {0, 255, 0, 255})) << "a graphic outside the mask is not clipped";
+    // A mask inside a mask clips to where both reach: the inner one pokes out above the outer one.
+    Object& inner = world->create("Inner", maskObject);
+    auto& innerRect = inner.add<RectTransform>();
+    innerRect.setSizeDelta({40, 40});
+    innerRect.setAnchoredPosition({10, 30});
+    inner.add<RectMask>();
+    image("Tall", {10, 200}, {1, 0, 0, 1}, &inner);
+
+    for (bool onCamera : {false, true}) {
+        SCOPED_TRACE(onCamera ? "camera canvas" : "overlay");
+        canvas->mode = onCamera ? CanvasMode::Camera : CanvasMode::Overlay;
+        canvas->worldCamera = onCamera ? &camera : nullptr;
+        auto shot = drawFrame();
+        EXPECT_TRUE(near(at(*shot, 160, 90), {255, 255, 255, 255}));
+        EXPECT_TRUE(near(at(*shot, 160 + 25, 90), {0, 0, 0, 255})) << "clipped";
+        EXPECT_TRUE(near(at(*shot, 60, 90), {0, 255, 0, 255})) << "a graphic outside the mask is not clipped";
+        EXPECT_TRUE(near(at(*shot, 170, 105), {255, 0, 0, 255})) << "inside both masks";
+        EXPECT_TRUE(near(at(*shot, 170, 95), {255, 255, 255, 255})) << "below the inner mask";
+        EXPECT_TRUE(near(at(*shot, 170, 115), {0, 0, 0, 255})) << "past the outer mask's top";
+    }
 }
 
 TEST_F(UiDrawTest, GraphicsSharingATextureAndClipDrawTogether) {

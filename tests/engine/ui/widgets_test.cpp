@@ -120,6 +120,11 @@ TEST_F(WidgetsTest, NavigationMovesBetweenExplicitNeighbours) {
     left.navigation.right.reset(&right.object());
     right.navigation.left.reset(&left.object());
     right.navigation.down.reset(&below.object());
+    // A list hears its rows gain and lose the focus through a trigger given its listeners at run time.
+    auto& trigger = right.object().add<EventTrigger>();
+    std::vector<std::string> focus;
+    trigger.onSelect.add([&](Ref<Object> o) { focus.push_back("select " + o->name()); });
+    trigger.onDeselect.add([&](Ref<Object> o) { focus.push_back("deselect " + o->name()); });
 
     left.select();
     EXPECT_TRUE(left.isSelected());
@@ -127,10 +132,13 @@ TEST_F(WidgetsTest, NavigationMovesBetweenExplicitNeighbours) {
     EXPECT_EQ(left.findSelectable({-1, 0}), nullptr);
     EXPECT_TRUE(left.move({1, 0}));
     EXPECT_TRUE(right.isSelected());
+    EXPECT_EQ(focus, std::vector<std::string>{"select Right"});
     EXPECT_FALSE(right.move({0, 1})) << "no neighbour above";
     below.object().setActive(false);
     EXPECT_FALSE(right.move({0, -1})) << "an inactive neighbour is passed by";
     EXPECT_TRUE(right.isSelected());
+    EXPECT_TRUE(right.move({-1, 0}));
+    EXPECT_EQ(focus, (std::vector<std::string>{"select Right", "deselect Right"}));
 }
 
 TEST_F(WidgetsTest, AutomaticNavigationFindsTheNearestInTheDirection) {
