@@ -23,6 +23,16 @@ std::vector<Spare>& spares() {
     static std::vector<Spare> list;
     return list;
 }
+/// True when SDL found no display and quietly chose a driver that draws nowhere, which only a caller who
+/// names it in SDL_VIDEODRIVER (the tests, the drive tool) wants.
+bool fellBackToNoScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    std::string_view current(driver);
+    if (current != "offscreen" && current != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || std::string_view(asked).find(current) == std::string_view::npos;
+}
 } // namespace
 
 Window::Window() = default;
@@ -34,6 +44,11 @@ bool Window::open(const WindowOptions& options) {
     close();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    if (fellBackToNoScreen()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error_ = "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
         return false;
     }
     // An offscreen window never has the focus, and without it the gamepads would be ignored.

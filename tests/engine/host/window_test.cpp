@@ -29,18 +29,27 @@ private:
 };
 
 /// Opens a window with no display; exits 1 with the window's one-line error, as the game does.
-[[noreturn]] void openWithoutADisplay() {
-    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+[[noreturn]] void openWithoutADisplay(const char* driver = nullptr) {
+    if (driver) setenv("SDL_VIDEODRIVER", driver, 1);
     Window window;
     if (window.open({})) std::exit(0);
     std::fputs((window.error() + "\n").c_str(), stderr);
     std::exit(window.error().find('\n') == std::string::npos && !window.error().empty() ? 1 : 2);
 }
 
+/// As on a machine with no desktop: nothing names a display, and SDL would fall back to drawing nowhere.
+[[noreturn]] void openWithNothingSet() {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        unsetenv(name);
+    openWithoutADisplay();
+}
+
 TEST(WindowHost, WithoutADisplayOpeningFailsWithOneLine) {
     // A fresh process: the video system, once up, stays up.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(openWithoutADisplay(), ::testing::ExitedWithCode(1), "cannot open a window: .+");
+    EXPECT_EXIT(openWithoutADisplay("no-such-display"), ::testing::ExitedWithCode(1),
+                "cannot open a window: .+");
+    EXPECT_EXIT(openWithNothingSet(), ::testing::ExitedWithCode(1), "cannot open a window: no display");
     Window window;
     ASSERT_TRUE(window.open({"test", 160, 90, false, false})) << window.error();
     EXPECT_EQ(window.drawableSize(), glm::ivec2(160, 90));
