@@ -65,12 +65,39 @@ bool parseNumber(const std::string& text, float& out) {
     }
 }
 
+/// The child of that name; "Name[N]" is the N-th of the children sharing the name, counted from 1, as the
+/// menu's level icons and pages do.
+engine::Object* childNamed(const engine::Object& parent, std::string_view part) {
+    size_t wanted = 1;
+    if (auto open = part.find('['); open != std::string_view::npos && part.back() == ']') {
+        std::string_view digits = part.substr(open + 1, part.size() - open - 2);
+        constexpr size_t longestIndex = 9; // digits, so the count always fits
+        if (digits.empty() || digits.size() > longestIndex ||
+            !std::all_of(digits.begin(), digits.end(), ::isdigit))
+            return nullptr;
+        wanted = std::stoul(std::string(digits));
+        if (wanted == 0) return nullptr;
+        part = part.substr(0, open);
+    }
+    for (engine::Object* c : parent.children())
+        if (c->alive() && c->name() == part && --wanted == 0) return c;
+    return nullptr;
+}
+
 /// "Root/Child/Grandchild": a root object of any loaded scene, then the path below it.
 engine::Object* objectAt(const std::string& path) {
     auto slash = path.find('/');
-    engine::Object* root = engine::world().findObject(path.substr(0, slash));
-    if (!root || slash == std::string::npos) return root;
-    return root->find(path.substr(slash + 1));
+    engine::Object* at = engine::world().findObject(path.substr(0, slash));
+    std::string_view rest =
+        slash == std::string::npos ? std::string_view() : std::string_view(path).substr(slash + 1);
+    while (at && !rest.empty()) {
+        size_t next = rest.find('/');
+        std::string_view part = rest.substr(0, next);
+        rest = next == std::string_view::npos ? std::string_view() : rest.substr(next + 1);
+        if (part.empty() || part == ".") continue;
+        at = part == ".." ? at->parent() : childNamed(*at, part);
+    }
+    return at;
 }
 
 /// The camera that shows the object: the one of its canvas for a piece of a camera-mode canvas, none for

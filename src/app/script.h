@@ -32,6 +32,7 @@
 //   relaunch                        closes the window as a player would and starts the game again on the
 //                                   same data folder; `until screen MAIN` then waits for the menu
 //   log TEXT
+// A PATH names objects from a root down; "Name[2]" is the second of the children sharing that name.
 // Conditions are registered by name (see ScriptConditions); "not" before one inverts it.
 
 #include <glm/vec2.hpp>

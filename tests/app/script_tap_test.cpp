@@ -107,6 +107,21 @@ TEST_F(ScriptTap, PressesTheNamedObjectWhereTheCameraShowsIt) {
     EXPECT_FALSE(play("tap Left 1\n").passed);
 }
 
+TEST_F(ScriptTap, AnIndexPicksOneOfTheChildrenThatShareAName) {
+    level(R"({"name": "Row", "children": [)" + lamp("Lamp", {-2, 1.5f}) + "," + lamp("Lamp", {2.5f, 1.5f}) +
+          "]}");
+    app::ScriptResult r =
+        play("tap Row/Lamp[2]\nexpect active Row/Lamp[2]/Lit\nexpect not active Row/Lamp/Lit\n");
+    EXPECT_TRUE(r.passed) << r.failure;
+    EXPECT_TRUE(play("tap Row/Lamp[1]\nexpect active Row/Lamp[1]/Lit\n").passed);
+    for (const char* bad :
+         {"tap Row/Lamp[3]\n", "tap Row/Lamp[0]\n", "tap Row/Lamp[x]\n", "tap Row/Lamp[]\n"}) {
+        r = play(bad);
+        EXPECT_FALSE(r.passed) << bad;
+        EXPECT_NE(r.failure.find("no object"), std::string::npos) << r.failure;
+    }
+}
+
 TEST_F(ScriptTap, PressesAButtonOfTheInterfaceInItsMiddle) {
     // Its pivot, where its transform stands, lies off it to the upper right: only its middle is inside it.
     level(R"({"name": "Menu", "components": {"Canvas": {"referenceResolution": [0, 0]}},
