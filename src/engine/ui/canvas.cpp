@@ -46,6 +46,13 @@ bool Canvas::isRoot() const {
     return !(object().parent() && of(*object().parent()));
 }
 
+bool Canvas::showing() const {
+    for (const Canvas* c = this;; c = of(*c->object().parent())) {
+        if (!c->alive() || !c->activeAndEnabled() || !c->visible()) return false;
+        if (c->isRoot()) return true;
+    }
+}
+
 Canvas& Canvas::rootCanvas() {
     Canvas* root = this;
     while (!root->isRoot())

@@ -48,6 +48,8 @@ public:
     /// The canvas to which an object belongs (nearest ancestor), or null.
     static Canvas* of(const Object& o);
 
+    /// Whether it draws and takes hits: it and every canvas above it active, enabled and visible.
+    bool showing() const;
     /// The root canvas above this one (itself when it is a root).
     Canvas& rootCanvas();
     bool isRoot() const;

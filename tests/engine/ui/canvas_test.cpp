@@ -113,6 +113,15 @@ TEST_F(CanvasRaycastTest, HiddenCanvasGroupsAndMasksTakeHitsAway) {
     clip.object().add<RectMask>();
     EXPECT_EQ(hitsAt({960, 540}), (V{"Front", "Back"}));
     EXPECT_EQ(hitsAt({800, 540}), V{});
+    // So does it clip a canvas nested inside it.
+    back->object().add<Canvas>();
+    auto* nestedRays = back->object().component<CanvasRaycaster>();
+    nested.clear();
+    nestedRays->raycast({960, 540}, nested);
+    EXPECT_EQ(nested.size(), 1u);
+    nested.clear();
+    nestedRays->raycast({800, 540}, nested);
+    EXPECT_TRUE(nested.empty());
 }
 
 TEST_F(CanvasRaycastTest, ACameraCanvasFillsItsCamerasViewAndIsHitThroughIt) {

@@ -120,6 +120,26 @@ TEST_F(UiDrawTest, MasksClipWhatLiesOutsideThemOnOverlaysAndCameraCanvasesAlike)
     }
 }
 
+TEST_F(UiDrawTest, ACanvasNestedInAMaskIsClippedByItAndHiddenWithAnyCanvasAboveIt) {
+    Object& maskObject = world->create("Mask", *canvasObject);
+    maskObject.add<RectTransform>().setSizeDelta({40, 40});
+    maskObject.add<RectMask>();
+    Object& middle = world->create("Middle", maskObject);
+    middle.add<RectTransform>().setSizeDelta({40, 40});
+    auto& middleCanvas = middle.add<Canvas>();
+    Object& inner = world->create("Inner", middle);
+    inner.add<RectTransform>().setSizeDelta({40, 40});
+    inner.add<Canvas>().sortingOrder = 1;
+    image("Wide", {200, 20}, {1, 1, 1, 1}, &inner);
+
+    auto shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, 160, 90), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(*shot, 160 + 40, 90), {0, 0, 0, 255})) << "outside the outer mask";
+    middleCanvas.setVisible(false);
+    shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, 160, 90), {0, 0, 0, 255})) << "the canvas between hides the inner one";
+}
+
 TEST_F(UiDrawTest, GraphicsSharingATextureAndClipDrawTogether) {
     for (int i = 0; i < 20; ++i)
         image("Cell" + std::to_string(i), {10, 10}, {1, 1, 1, 1})
