@@ -61,8 +61,12 @@ Canvas& Canvas::rootCanvas() {
 }
 
 Camera* Canvas::eventCamera() const {
-    if (mode != CanvasMode::Camera) return nullptr;
-    Camera* c = worldCamera.get();
+    // A nested canvas shows through its root's camera, whatever its own mode says.
+    const Canvas* root = this;
+    while (!root->isRoot())
+        root = of(*root->object().parent());
+    if (root->mode != CanvasMode::Camera) return nullptr;
+    Camera* c = root->worldCamera.get();
     return c && c->activeAndEnabled() ? c : nullptr;
 }
 

@@ -53,8 +53,8 @@ public:
     /// The root canvas above this one (itself when it is a root).
     Canvas& rootCanvas();
     bool isRoot() const;
-    /// The camera whose rays and view reach this canvas: null for an overlay canvas, or a camera-mode one
-    /// without a camera (which then shows as an overlay).
+    /// The camera whose rays and view reach this canvas, the root canvas's for a nested one: null for an
+    /// overlay canvas, or a camera-mode one without a camera (which then shows as an overlay).
     Camera* eventCamera() const;
 
     void wake() override;

@@ -146,6 +146,14 @@ TEST_F(CanvasRaycastTest, ACameraCanvasFillsItsCamerasViewAndIsHitThroughIt) {
     canvasObject->component<CanvasRaycaster>()->raycast({960, 540}, out);
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(out[0].camera.get(), &camera);
+    // A canvas nested in it is seen through the same camera, though its own mode is the overlay.
+    auto& nested = front->object().add<Canvas>();
+    EXPECT_EQ(nested.eventCamera(), &camera);
+    out.clear();
+    front->object().component<CanvasRaycaster>()->raycast({960, 540}, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].camera.get(), &camera);
+    destroyImmediate(&nested);
 
     camera.setEnabled(false); // with its camera off it shows, and is hit, as an overlay
     ui().afterLateFrame();
