@@ -1,6 +1,7 @@
 #include "engine/animation/clip_binding.h"
 
 #include "engine/base/log.h"
+#include "engine/base/mathf.h"
 #include "engine/scene/component.h"
 
 #include <cmath>
@@ -10,6 +11,22 @@ namespace {
 
 /// A clip run many passes in one frame (a long stall) calls the events of this many at most.
 constexpr int maxEventPasses = 4;
+
+/// Sets a field from a value through its reader, as content loading does; a value it refuses is dropped.
+void writeField(Component& c, const Field& field, const Value& v) {
+    struct Quiet : LoadContext {
+        void error(std::string) override {}
+        void link(std::function<void()> step) override { step(); }
+        Object* findObject(std::string_view) override { return nullptr; }
+        Reflected* loadAsset(std::string_view, const Type&) override { return nullptr; }
+    } load;
+    field.read(c, v, load);
+}
+
+Value readField(const Component& c, const Field& field) {
+    PlainSaveContext save;
+    return field.write(c, save);
+}
 
 int axisIndex(std::string_view name) {
     if (name == "x" || name == "r") return 0;
@@ -35,8 +52,15 @@ bool bindField(Object& object, std::string_view descriptor, AnimatedProperty& ou
         out.component.reset(&c);
         out.field = f;
         if (axis.empty()) {
-            out.kind = AnimatedProperty::Kind::FloatField;
-            return bool(f->floatAddress);
+            if (f->floatAddress) {
+                out.kind = AnimatedProperty::Kind::FloatField;
+                return true;
+            }
+            // Other single numbers (bools, ints, float properties) take the curve's value through the field.
+            out.kind = AnimatedProperty::Kind::ValueField;
+            out.valueKind = readField(c, *f).kind();
+            using VK = Value::Kind;
+            return out.valueKind == VK::Bool || out.valueKind == VK::Int || out.valueKind == VK::Float;
         }
         out.kind = AnimatedProperty::Kind::VectorField;
         out.axis = axisIndex(axis);
@@ -139,19 +163,22 @@ void AnimatedProperty::write(float value) const {
     case Kind::FloatField:
         if (Component* c = component.get()) *field->floatAddress(*c) = value;
         return;
+    case Kind::ValueField:
+        if (Component* c = component.get()) {
+            if (valueKind == Value::Kind::Bool)
+                writeField(*c, *field, Value(value > 0.5f));
+            else if (valueKind == Value::Kind::Int)
+                writeField(*c, *field, Value(mathf::roundToInt(value)));
+            else
+                writeField(*c, *field, Value(value));
+        }
+        return;
     case Kind::VectorField:
         if (Component* c = component.get()) {
-            PlainSaveContext save;
-            Value v = field->write(*c, save);
+            Value v = readField(*c, *field);
             if (!v.isList() || size_t(axis) >= v.asList().size()) return;
             v.asList()[size_t(axis)] = double(value);
-            struct Quiet : LoadContext {
-                void error(std::string) override {}
-                void link(std::function<void()> step) override { step(); }
-                Object* findObject(std::string_view) override { return nullptr; }
-                Reflected* loadAsset(std::string_view, const Type&) override { return nullptr; }
-            } load;
-            field->read(*c, v, load);
+            writeField(*c, *field, v);
         }
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A clip's curves bound to the properties they drive below one object, and the pose they add up to. Targets
-// read "Child/Path:Component.field" (a float field, or one axis of a vector field: "Renderer.colour.a"),
+// read "Child/Path:Component.field" (a float, bool or int field or property, or one axis of a vector field:
+// "Renderer.colour.a"; a bool is on above 0.5, an int rounds to the nearest),
 // "Child/Path:position.x", "rotation.z" (degrees), "scale.y", "active", or a bare field of the first
 // component that has it ("colour.a"). A path may be empty: the animated object itself.
 
@@ -14,11 +15,15 @@ namespace engine {
 
 /// One animated property, bound once.
 struct AnimatedProperty {
-    enum class Kind { FloatField, VectorField, Position, Rotation, Scale, Active } kind = Kind::FloatField;
+    /// `FloatField` writes a float field in place; `ValueField` goes through the field's reader (a property's
+    /// setter), as a value of `valueKind`.
+    enum class Kind { FloatField, ValueField, VectorField, Position, Rotation, Scale, Active };
+    Kind kind = Kind::FloatField;
     Ref<Object> object;
     Ref<Component> component;
     const Field* field = nullptr;
     int axis = 0;
+    Value::Kind valueKind = Value::Kind::Float;
 
     bool sameAs(const AnimatedProperty& o) const {
         return kind == o.kind && object == o.object && component == o.component && field == o.field &&

@@ -89,6 +89,7 @@ struct Input::Impl {
     std::set<std::string, std::less<>> warnedActions;
     bool joysticksChanged = false;
     bool listening = false, listeningForPad = false;
+    bool withheld = false;
     std::optional<std::string> heard;
 
     Impl(Input& input, World& w) : self(input), world(w) {}
@@ -304,8 +305,30 @@ struct Input::Impl {
         return true;
     }
 
+    /// Keys, buttons and fingers, which do not reach the game while it is withheld.
+    static bool isHandInput(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     void apply(const SDL_Event& e) {
         if (isPress(e)) self.anyPressed_ = true;
+        if (withheld && isHandInput(e)) return;
         if (hear(e)) return;
         switch (e.type) {
         case SDL_KEYDOWN:
@@ -537,6 +560,16 @@ void Input::releaseAll() {
     e.type = SDL_WINDOWEVENT;
     e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     queueEvent(&e);
+}
+
+void Input::setWithheld(bool withheld) {
+    if (withheld == impl_->withheld) return;
+    impl_->withheld = withheld;
+    if (withheld) releaseAll();
+}
+
+bool Input::withheld() const {
+    return impl_->withheld;
 }
 
 void Input::setScreen(glm::ivec2 drawablePixels, float pixelsPerPoint, float dotsPerInch) {

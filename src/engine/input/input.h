@@ -99,6 +99,12 @@ public:
     bool listening() const;
     std::optional<std::string> heardPress();
 
+    /// While withheld (a full-screen movie plays over the game) no key, mouse button, finger or gamepad
+    /// reaches the game, the press that skips the movie included; `anyPressed` still tells of it. What was
+    /// held when it began is released at the next `beginFrame`.
+    void setWithheld(bool withheld);
+    bool withheld() const;
+
     /// Feeds one SDL event (an `SDL_Event*`; the host does); the state changes at the next `beginFrame`.
     void queueEvent(const void* sdlEvent);
     /// The window lost focus: everything held is released at the next `beginFrame`.

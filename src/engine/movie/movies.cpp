@@ -49,6 +49,8 @@ std::shared_ptr<const MoviePlayback> Movies::playFullScreen(std::string_view fil
         return result;
     }
     p->startFrame = world_.time().frameCount;
+    // The game under the movie hears nothing, as if it waited for the movie to end.
+    if (auto* in = world_.findModule<Input>()) in->setWithheld(true);
     startSound(*p);
     current_ = std::move(p);
     return result;
@@ -144,6 +146,7 @@ void Movies::finish(bool cancelled) {
     std::unique_ptr<Playing> p = std::move(current_);
     p->playback->cancelled_ = cancelled;
     p->playback->done_ = true;
+    if (auto* in = world_.findModule<Input>()) in->setWithheld(false);
     if (Object* speaker = p->speaker.get()) {
         // Silenced now, since its clip goes with the movie; the object goes at the end of the frame.
         if (auto* source = speaker->component<AudioSource>()) source->stop();

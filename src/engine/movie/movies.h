@@ -1,9 +1,10 @@
 #pragma once
 // Full-screen movies from content/movies: the picture scaled to fit with its aspect kept over a black
 // screen, its sound through the "Music" group, and any press of a key, mouse button, finger or gamepad
-// button ends it. A movie runs on real time beside the frame, so the frames after it are ordinary ones; a
-// routine waits for it with `until(playback->done())`. The decoder is a module library loaded at the first
-// movie (see movie_decoder.h).
+// button ends it. Until then the game hears no input, that press included. A movie runs on real time
+// beside the frame, so the frames after it are ordinary ones; a routine waits for it with
+// `until(playback->done())`. The decoder is a module library loaded at the first movie (see
+// movie_decoder.h).
 
 #include "engine/scene/world.h"
 

@@ -46,6 +46,13 @@ bool Canvas::isRoot() const {
     return !(object().parent() && of(*object().parent()));
 }
 
+bool Canvas::showing() const {
+    for (const Canvas* c = this;; c = of(*c->object().parent())) {
+        if (!c->alive() || !c->activeAndEnabled() || !c->visible()) return false;
+        if (c->isRoot()) return true;
+    }
+}
+
 Canvas& Canvas::rootCanvas() {
     Canvas* root = this;
     while (!root->isRoot())
@@ -54,8 +61,12 @@ Canvas& Canvas::rootCanvas() {
 }
 
 Camera* Canvas::eventCamera() const {
-    if (mode != CanvasMode::Camera) return nullptr;
-    Camera* c = worldCamera.get();
+    // A nested canvas shows through its root's camera, whatever its own mode says.
+    const Canvas* root = this;
+    while (!root->isRoot())
+        root = of(*root->object().parent());
+    if (root->mode != CanvasMode::Camera) return nullptr;
+    Camera* c = root->worldCamera.get();
     return c && c->activeAndEnabled() ? c : nullptr;
 }
 

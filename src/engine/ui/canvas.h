@@ -48,11 +48,13 @@ public:
     /// The canvas to which an object belongs (nearest ancestor), or null.
     static Canvas* of(const Object& o);
 
+    /// Whether it draws and takes hits: it and every canvas above it active, enabled and visible.
+    bool showing() const;
     /// The root canvas above this one (itself when it is a root).
     Canvas& rootCanvas();
     bool isRoot() const;
-    /// The camera whose rays and view reach this canvas: null for an overlay canvas, or a camera-mode one
-    /// without a camera (which then shows as an overlay).
+    /// The camera whose rays and view reach this canvas, the root canvas's for a nested one: null for an
+    /// overlay canvas, or a camera-mode one without a camera (which then shows as an overlay).
     Camera* eventCamera() const;
 
     void wake() override;

@@ -9,9 +9,8 @@ ENGINE_TYPE(CanvasRaycaster, engine::Raycaster) {}
 
 void CanvasRaycaster::raycast(glm::vec2 screen, std::vector<RaycastResult>& out) {
     Canvas* canvas = component<Canvas>();
-    if (!canvas || !canvas->activeAndEnabled() || !canvas->visible()) return;
     // A canvas inside a hidden one is hidden too, as it is when drawn.
-    if (Canvas& root = canvas->rootCanvas(); !root.activeAndEnabled() || !root.visible()) return;
+    if (!canvas || !canvas->showing()) return;
     Camera* camera = canvas->eventCamera();
     std::vector<RaycastResult> hits;
     int depth = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The graphics of one canvas in drawing order: depth first in hierarchy order, later ones on top. Nested
 // canvases are left to themselves; inactive objects and disabled graphics are skipped. Each graphic comes
-// with the masks that clip it.
+// with the masks that clip it, those above a nested canvas included.
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -14,10 +14,21 @@ struct CanvasWalk {
     /// Calls `visit(Graphic&, const std::vector<RectMask*>& masks)` for each graphic.
     template <class F> static void each(Canvas& canvas, F&& visit) {
         std::vector<RectMask*> masks;
+        if (!canvas.isRoot()) enclosingMasks(canvas, masks);
         walk(canvas.object(), canvas, masks, visit);
     }
 
 private:
+    /// The enabled masks between a nested canvas and its root canvas, which clip it as they clip any other
+    /// child.
+    static void enclosingMasks(Canvas& canvas, std::vector<RectMask*>& masks) {
+        Object& root = canvas.rootCanvas().object();
+        for (Object* at = canvas.object().parent(); at; at = at->parent()) {
+            if (auto* mask = at->component<RectMask>(); mask && mask->enabled()) masks.push_back(mask);
+            if (at == &root) return;
+        }
+    }
+
     template <class F> static void walk(Object& o, Canvas& canvas, std::vector<RectMask*>& masks, F& visit) {
         if (!o.alive() || !o.activeInHierarchy()) return;
         if (&o != &canvas.object())

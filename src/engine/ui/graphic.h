@@ -13,6 +13,7 @@
 
 #include <array>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -80,7 +81,8 @@ public:
     const Texture* mainTexture() const override;
 
 protected:
-    /// A picture swapped after the mesh was built needs a new one, and so does one whose atlas was cleared.
+    /// A picture swapped after the mesh was built needs a new one, and so do one whose atlas was cleared and
+    /// a new fill or aspect.
     bool meshStale() const override;
 
 private:
@@ -90,6 +92,10 @@ private:
     mutable const Texture* texture_ = nullptr;
     mutable const Picture* builtPicture_ = nullptr;
     mutable uint64_t builtGeneration_ = 0;
+    /// What the mesh was built with, so that a write to a field (or a clip animating it) shows.
+    mutable Fill builtFill_ = Fill::None;
+    mutable float builtFillAmount_ = 1;
+    mutable bool builtPreserveAspect_ = false;
 };
 
 inline auto enumNames(Image::Fill) {
@@ -104,6 +110,13 @@ public:
     glm::vec4 uvRect{0, 0, 1, 1}; ///< x, y, width, height
     void populateMesh(UiMesh& mesh) const override;
     const Texture* mainTexture() const override { return texture.get(); }
+
+protected:
+    /// A uv rectangle written since the mesh was built needs a new one.
+    bool meshStale() const override { return uvRect != builtUvRect_; }
+
+private:
+    mutable glm::vec4 builtUvRect_{0, 0, 1, 1};
 };
 
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -155,6 +168,10 @@ private:
     /// Lays the text out into a width at a font size, in canvas units.
     bool layout(float width, float size, TextLayout& out) const;
     float pixelsPerUnit() const;
+    /// The fields that shape the mesh, so that a write to one (or a clip animating it) shows.
+    using Style = std::tuple<float, TextAlign, bool, bool, float, bool>;
+    Style style() const { return {fontSize, align, wrap, bestFit, lineSpacing, bold}; }
+    mutable Style builtStyle_{};
     std::string text_;
     ListenerId languageListener_ = 0;
     mutable const Texture* texture_ = nullptr;

@@ -30,7 +30,8 @@ Rect Image::pictureRect() const {
 }
 
 bool Image::meshStale() const {
-    return picture.get() != builtPicture_ || (picture && builtGeneration_ != Picture::regionGeneration());
+    return picture.get() != builtPicture_ || (picture && builtGeneration_ != Picture::regionGeneration()) ||
+           fill != builtFill_ || fillAmount != builtFillAmount_ || preserveAspect != builtPreserveAspect_;
 }
 
 void Image::populateMesh(UiMesh& mesh) const {
@@ -38,6 +39,9 @@ void Image::populateMesh(UiMesh& mesh) const {
     texture_ = nullptr;
     builtPicture_ = picture.get();
     builtGeneration_ = Picture::regionGeneration();
+    builtFill_ = fill;
+    builtFillAmount_ = fillAmount;
+    builtPreserveAspect_ = preserveAspect;
     Rect whole = pictureRect();
     // The part of the rectangle that the picture's kept pixels cover: its empty margins are not drawn.
     Rect r = whole;
@@ -112,6 +116,7 @@ const Texture* Image::mainTexture() const {
 }
 
 void RawImage::populateMesh(UiMesh& mesh) const {
+    builtUvRect_ = uvRect;
     mesh.clear();
     mesh.addQuad(rectTransform().rect(), toColour8(colour),
                  {uvRect.x, uvRect.y, uvRect.x + uvRect.z, uvRect.y + uvRect.w});

@@ -81,6 +81,7 @@ int Text::lineCount() const {
 void Text::populateMesh(UiMesh& mesh) const {
     mesh.clear();
     texture_ = nullptr;
+    builtStyle_ = style();
     Rect r = rectTransform().rect();
     float width = wrap ? r.width : unbounded;
     TextLayout l;
@@ -120,6 +121,7 @@ void Text::populateMesh(UiMesh& mesh) const {
 
 bool Text::meshStale() const {
     if (builtFace_ && builtFace_->atlasVersion() != builtAtlasVersion_) return true;
+    if (style() != builtStyle_) return true;
     return pixelsPerUnit() != builtPixelsPerUnit_;
 }
 

@@ -32,11 +32,6 @@ glm::ivec4 intersect(glm::ivec4 a, glm::ivec4 b) {
     return {low, glm::max(high - low, glm::ivec2(0))};
 }
 
-bool showing(Canvas& c) {
-    if (!c.alive() || !c.activeAndEnabled() || !c.visible()) return false;
-    return c.isRoot() || showing(c.rootCanvas());
-}
-
 void drawCanvas(Graphics& g, Canvas& canvas, Camera* camera) {
     CanvasWalk::each(canvas, [&](Graphic& graphic, const std::vector<RectMask*>& masks) {
         float alpha = CanvasGroup::alphaOf(graphic.object());
@@ -62,7 +57,7 @@ void drawCanvas(Graphics& g, Canvas& canvas, Camera* camera) {
 void Ui::Impl::drawCanvases(Graphics& g, Camera* camera) {
     std::vector<Canvas*> order;
     for (Canvas* c : canvases)
-        if (showing(*c) && c->rootCanvas().eventCamera() == camera) order.push_back(c);
+        if (c->showing() && c->rootCanvas().eventCamera() == camera) order.push_back(c);
     std::stable_sort(order.begin(), order.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : order)

@@ -24,6 +24,8 @@ std::vector<std::string>& journal() {
 class Gauge : public Component {
 public:
     float level = 0;
+    bool shut = false;
+    int steps = 0;
     int pings = 0;
     void Ping() { ++pings; }
     void Say(std::string word) { journal().push_back("say " + word); }
@@ -32,6 +34,8 @@ public:
 
 ENGINE_TYPE(Gauge, Component) {
     type.field("level", &Gauge::level);
+    type.field("shut", &Gauge::shut);
+    type.field("steps", &Gauge::steps);
     type.operation("Ping", &Gauge::Ping);
     type.operation("Say", &Gauge::Say);
     type.operation("Count", &Gauge::Count);
@@ -103,16 +107,23 @@ protected:
     Gauge* gauge = nullptr;
 };
 
-TEST_F(AnimatorTest, AClipDrivesAFloatFieldAndTheTransformToTheKeyValues) {
+TEST_F(AnimatorTest, AClipDrivesFieldsOfAnyNumberAndTheTransformToTheKeyValues) {
     clips[2]->curves.push_back({"position.x", Curve::linear(0, 1, 2, 3)});
     clips[2]->curves.push_back({"rotation.z", Curve::linear(0, 0, 2, 90)});
+    clips[2]->curves.push_back({"Gauge.shut", Curve::linear(0, 0, 2, 1)});
+    clips[2]->curves.push_back({"Gauge.steps", Curve::linear(0, 0, 2, 4)});
     Animator& a = animated();
     a.play("Ramp");
-    world.runFrames(60);
+    world.runFrames(30);
+    EXPECT_FALSE(gauge->shut);
+    EXPECT_EQ(gauge->steps, 1) << "an int takes the nearest whole number";
+    world.runFrames(30);
     EXPECT_NEAR(gauge->level, 5, 0.1f);
     EXPECT_NEAR(a.normalizedTime(), 0.5f, 0.01f);
     world.runFrames(70);
     EXPECT_EQ(gauge->level, 10.0f) << "a clip that does not loop holds its last key";
+    EXPECT_TRUE(gauge->shut) << "a bool is on above one half";
+    EXPECT_EQ(gauge->steps, 4);
     EXPECT_EQ(a.object().transform().localPosition().x, 3.0f);
     EXPECT_NEAR(a.object().transform().localEulerAngles().z, 90, 1e-3f);
 }

@@ -62,6 +62,30 @@ TEST_F(MovieTest, AnyPressEndsItButNotTheOneThatStartedIt) {
     EXPECT_TRUE(playback->cancelled());
 }
 
+TEST_F(MovieTest, TheGameUnderAMovieHearsNoPressNotEvenTheOneThatEndsIt) {
+    auto holdSpace = [&] {
+        press();
+        world->runFrames(1);
+    };
+    holdSpace();
+    ASSERT_TRUE(input().keyHeld("Space"));
+    auto playback = movies().playFullScreen(intro);
+    world->runFrames(1);
+    EXPECT_FALSE(input().keyHeld("Space")) << "what was held when the movie began is let go";
+    holdSpace();
+    EXPECT_TRUE(playback->done());
+    EXPECT_FALSE(input().keyDown("Space"));
+    EXPECT_FALSE(input().keyHeld("Space"));
+    EXPECT_TRUE(input().anyPressed());
+    world->runFrames(1);
+    SDL_Event up{};
+    up.type = SDL_KEYUP;
+    up.key.keysym.scancode = SDL_SCANCODE_SPACE;
+    input().queueEvent(&up);
+    holdSpace();
+    EXPECT_TRUE(input().keyDown("Space")) << "after the movie the game hears again";
+}
+
 TEST(MovieSound, TheMoviesSoundTrackIsHeard) {
     World world{
         {std::make_shared<Resources>(std::filesystem::path(ZUBOTALE_SOURCE_DIR) / "content"), nullptr}};

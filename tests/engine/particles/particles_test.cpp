@@ -1,4 +1,5 @@
 #include "engine/particles/particles.h"
+#include "engine/render/render_fixture.h"
 #include "engine/scene/world.h"
 
 #include <gtest/gtest.h>
@@ -84,3 +85,46 @@ TEST_F(ParticlesTest, TheWholeArrayCanBeSetInWorldSpaceWhileStopped) {
 }
 
 } // namespace
+
+namespace engine::testing {
+namespace {
+
+/// Red sparks that stay where they are born, at the middle of the screen.
+class DrawnParticlesTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        makeCamera();
+        sparks = &world->create("Sparks").add<ParticleSystem>();
+        sparks->startSpeed = {0, 0};
+        sparks->startSize = {0.5f, 0.5f};
+        sparks->startColour = sparks->endColour = {1, 0, 0, 1};
+        sparks->rate = 60;
+    }
+    bool redInTheMiddle() { return near(at(*drawFrame(), width / 2, height / 2), {255, 0, 0, 255}); }
+    ParticleSystem* sparks = nullptr;
+};
+
+TEST_F(DrawnParticlesTest, SwitchingOffClearsThemAndSwitchingOnPlaysAgain) {
+    for (bool loop : {true, false}) {
+        SCOPED_TRACE(loop ? "looping" : "once");
+        sparks->loop = loop;
+        sparks->duration = 0.5f;
+        world->runFrames(5);
+        EXPECT_TRUE(sparks->isPlaying());
+        EXPECT_TRUE(redInTheMiddle());
+        world->runFrames(120);
+        EXPECT_EQ(sparks->isPlaying(), loop) << "played once, its particles gone";
+        sparks->object().setActive(false);
+        EXPECT_FALSE(sparks->isPlaying());
+        EXPECT_EQ(sparks->particleCount(), 0u);
+        EXPECT_FALSE(redInTheMiddle());
+        sparks->object().setActive(true);
+        EXPECT_TRUE(sparks->isPlaying()) << "from the start of its duration";
+        world->runFrames(5);
+        EXPECT_TRUE(redInTheMiddle());
+    }
+}
+
+} // namespace
+} // namespace engine::testing

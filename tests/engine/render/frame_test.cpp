@@ -67,6 +67,27 @@ TEST_F(RenderFrame, SortingOrderThenDepthDecideWhatIsOnTop) {
     }
 }
 
+TEST_F(RenderFrame, APerspectiveCameraShowsNearerThingsLargerAndOverFartherOnes) {
+    Camera& camera = makeCamera();
+    camera.orthographic = false;
+    camera.fieldOfView = 20;
+    // The green quad is twice as far from the camera as the red one and twice as large, so it looks
+    // twice the red one's size.
+    makeQuad(greenF, {0, 0, 10}, {4, 4});
+    makeQuad(redF, {0, 0, 0}, {1, 1});
+    auto shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, width / 2, height / 2), red)) << "the nearer one, drawn last";
+    // Across the red quad's right edge, the green one shows on to twice as far out.
+    for (float x : {0.45f, 0.55f, 0.95f}) {
+        glm::vec3 screen = camera.worldToScreen({x, 0, 0});
+        EXPECT_TRUE(near(at(*shot, int(screen.x), int(screen.y)), x < 0.5f ? red : green)) << x;
+    }
+    glm::vec3 farEdge = camera.worldToScreen({2.1f, 0, 10});
+    EXPECT_TRUE(near(at(*shot, int(farEdge.x), int(farEdge.y)), black));
+    EXPECT_NEAR(farEdge.x - width / 2, (camera.worldToScreen({2.1f, 0, 0}).x - width / 2) / 2, 1)
+        << "twice as far looks half as large";
+}
+
 TEST_F(RenderFrame, CulledRenderersCostNoDrawCall) {
     makeCamera();
     auto& seen = makeQuad(redF, {0, 0, 0});

@@ -1,4 +1,6 @@
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -66,3 +68,95 @@ TEST(Triangulate, FillPolygonMakesAColouredMeshOrNone) {
 }
 
 } // namespace
+
+namespace engine::testing {
+namespace {
+
+/// A mesh of two squares, left and right of the origin, one sub-mesh each: the left wound clockwise, the
+/// right anticlockwise.
+std::shared_ptr<Mesh> twoSquares() {
+    auto mesh = std::make_shared<Mesh>();
+    for (float left : {-1.2f, 0.2f})
+        for (glm::vec2 corner :
+             {glm::vec2(0, -0.5f), glm::vec2(1, -0.5f), glm::vec2(1, 0.5f), glm::vec2(0, 0.5f)})
+            mesh->vertices.push_back({left + corner.x, corner.y, 0});
+    mesh->submeshes = {{0, 3, 2, 0, 2, 1}, {4, 5, 6, 4, 6, 7}};
+    mesh->markChanged();
+    return mesh;
+}
+
+class RunTimeMeshTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        makeCamera();
+        Object& o = world->create("Squares");
+        filter = &o.add<MeshFilter>();
+        renderer = &o.add<MeshRenderer>();
+    }
+    static std::shared_ptr<Material> plain(glm::vec4 colour) {
+        auto m = std::make_shared<Material>();
+        m->setColour(colour);
+        return m;
+    }
+    /// Pixels at the middle of the left and right squares.
+    static constexpr int leftX = width / 2 - 70, rightX = width / 2 + 70, middleY = height / 2;
+    MeshFilter* filter = nullptr;
+    MeshRenderer* renderer = nullptr;
+};
+
+TEST_F(RunTimeMeshTest, EachSubMeshDrawsWithItsMaterialWhateverItsWinding) {
+    filter->sharedMesh = twoSquares();
+    renderer->materials = {plain({1, 0, 0, 1}), plain({0, 1, 0, 1})};
+    auto shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, leftX, middleY), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(at(*shot, rightX, middleY), {0, 255, 0, 255}));
+    renderer->materials = {nullptr};
+    shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, leftX, middleY), {255, 255, 255, 255})) << "none: the renderer's own";
+    EXPECT_TRUE(near(at(*shot, rightX, middleY), {255, 255, 255, 255}));
+}
+
+TEST_F(RunTimeMeshTest, AnOwnCopyChangesApartFromTheSharedMeshAndIsDrawnAsChanged) {
+    auto shared = twoSquares();
+    filter->sharedMesh = shared;
+    Object& twin = world->create("Twin");
+    twin.transform().setPosition({0, 0.6f, 0});
+    twin.add<MeshFilter>().sharedMesh = shared;
+    twin.add<MeshRenderer>().colour = {0, 0, 1, 1};
+    drawFrame();
+
+    // The right square of the own copy moves off screen to the right.
+    Mesh& own = filter->mesh();
+    for (size_t i = 4; i < 8; ++i)
+        own.vertices[i].x += 5;
+    own.markChanged();
+    auto shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, leftX, middleY - 20), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(*shot, rightX, middleY - 20), {0, 0, 0, 255}));
+    EXPECT_TRUE(near(at(*shot, rightX, middleY + 40), {0, 0, 255, 255})) << "the twin keeps the shared mesh";
+    EXPECT_EQ(shared->vertices[4].x, 0.2f);
+    own.vertices[4].x = -4;
+    own.markChanged();
+    shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, rightX, middleY - 20), {255, 255, 255, 255}))
+        << "a triangle stretched back over the screen";
+}
+
+TEST_F(RunTimeMeshTest, NoMeshDrawsNothingAndTheCallbackBeforeDrawingMayGiveOne) {
+    auto shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, leftX, middleY), {0, 0, 0, 255}));
+    int calls = 0;
+    auto squares = twoSquares();
+    renderer->onWillRender.add([&](Camera* camera) {
+        ++calls;
+        EXPECT_NE(camera, nullptr);
+        filter->sharedMesh = squares;
+    });
+    shot = drawFrame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(near(at(*shot, leftX, middleY), {255, 255, 255, 255})) << "drawn in the frame it was given";
+}
+
+} // namespace
+} // namespace engine::testing

@@ -113,6 +113,15 @@ TEST_F(CanvasRaycastTest, HiddenCanvasGroupsAndMasksTakeHitsAway) {
     clip.object().add<RectMask>();
     EXPECT_EQ(hitsAt({960, 540}), (V{"Front", "Back"}));
     EXPECT_EQ(hitsAt({800, 540}), V{});
+    // So does it clip a canvas nested inside it.
+    back->object().add<Canvas>();
+    auto* nestedRays = back->object().component<CanvasRaycaster>();
+    nested.clear();
+    nestedRays->raycast({960, 540}, nested);
+    EXPECT_EQ(nested.size(), 1u);
+    nested.clear();
+    nestedRays->raycast({800, 540}, nested);
+    EXPECT_TRUE(nested.empty());
 }
 
 TEST_F(CanvasRaycastTest, ACameraCanvasFillsItsCamerasViewAndIsHitThroughIt) {
@@ -137,6 +146,14 @@ TEST_F(CanvasRaycastTest, ACameraCanvasFillsItsCamerasViewAndIsHitThroughIt) {
     canvasObject->component<CanvasRaycaster>()->raycast({960, 540}, out);
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(out[0].camera.get(), &camera);
+    // A canvas nested in it is seen through the same camera, though its own mode is the overlay.
+    auto& nested = front->object().add<Canvas>();
+    EXPECT_EQ(nested.eventCamera(), &camera);
+    out.clear();
+    front->object().component<CanvasRaycaster>()->raycast({960, 540}, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].camera.get(), &camera);
+    destroyImmediate(&nested);
 
     camera.setEnabled(false); // with its camera off it shows, and is hit, as an overlay
     ui().afterLateFrame();

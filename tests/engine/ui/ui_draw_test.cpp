@@ -120,6 +120,79 @@ TEST_F(UiDrawTest, MasksClipWhatLiesOutsideThemOnOverlaysAndCameraCanvasesAlike)
     }
 }
 
+TEST_F(UiDrawTest, ACanvasNestedInAMaskIsClippedByItAndHiddenWithAnyCanvasAboveIt) {
+    Object& maskObject = world->create("Mask", *canvasObject);
+    maskObject.add<RectTransform>().setSizeDelta({40, 40});
+    maskObject.add<RectMask>();
+    Object& middle = world->create("Middle", maskObject);
+    middle.add<RectTransform>().setSizeDelta({40, 40});
+    auto& middleCanvas = middle.add<Canvas>();
+    Object& inner = world->create("Inner", middle);
+    inner.add<RectTransform>().setSizeDelta({40, 40});
+    inner.add<Canvas>().sortingOrder = 1;
+    image("Wide", {200, 20}, {1, 1, 1, 1}, &inner);
+
+    auto shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, 160, 90), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(*shot, 160 + 40, 90), {0, 0, 0, 255})) << "outside the outer mask";
+    middleCanvas.setVisible(false);
+    shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, 160, 90), {0, 0, 0, 255})) << "the canvas between hides the inner one";
+}
+
+TEST_F(UiDrawTest, ARawImageShowsTheRectangleOfItsRunTimeTextureItIsGiven) {
+    Object& o = world->create("Thumbnail", *canvasObject);
+    o.add<RectTransform>().setSizeDelta({100, 100});
+    auto& raw = o.add<RawImage>();
+    auto shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, 160, 90), {255, 255, 255, 255})) << "no texture: white";
+    // Red to the left, blue to the right, made at run time as a thumbnail is.
+    raw.texture = std::make_shared<Texture>(2, 1, std::vector<uint32_t>{0xff0000ffu, 0xffff0000u});
+    raw.texture->filter = TextureFilter::Point;
+    shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, 160 - 25, 90), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(at(*shot, 160 + 25, 90), {0, 0, 255, 255}));
+    raw.uvRect = {0.5f, 0, 0.5f, 1};
+    shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, 160 - 25, 90), {0, 0, 255, 255})) << "only the right half, over the whole";
+}
+
+TEST_F(UiDrawTest, FieldsWrittenAfterAGraphicWasDrawnShowAtTheNextFrame) {
+    Image& bar = image("Bar", {100, 20}, {1, 1, 1, 1});
+    drawFrame();
+    bar.fill = Image::Fill::Horizontal;
+    bar.fillAmount = 0.5f;
+    auto shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, 160 - 25, 90), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(*shot, 160 + 25, 90), {0, 0, 0, 255})) << "the unfilled half";
+    bar.fillAmount = 1;
+    shot = drawFrame();
+    EXPECT_TRUE(near(at(*shot, 160 + 25, 90), {255, 255, 255, 255}));
+    bar.object().setActive(false);
+
+    // A word at the left of a wide line moves to its right.
+    Object& label = world->create("Label", *canvasObject);
+    label.add<RectTransform>().setSizeDelta({300, 60});
+    auto& text = label.add<Text>();
+    text.fontSize = 40;
+    text.align = TextAlign::Left;
+    text.setText("Hop");
+    auto whiteIn = [](const Texture& t, int x0, int x1) {
+        int white = 0;
+        for (int x = x0; x < x1; ++x)
+            for (int y = 80; y < 100; ++y)
+                if (at(t, x, y).r > 200) ++white;
+        return white;
+    };
+    shot = drawFrame();
+    EXPECT_GT(whiteIn(*shot, 10, 90), 10);
+    EXPECT_EQ(whiteIn(*shot, 230, 310), 0);
+    text.align = TextAlign::Right;
+    shot = drawFrame();
+    EXPECT_EQ(whiteIn(*shot, 10, 90), 0);
+    EXPECT_GT(whiteIn(*shot, 230, 310), 10);
+}
+
 TEST_F(UiDrawTest, GraphicsSharingATextureAndClipDrawTogether) {
     for (int i = 0; i < 20; ++i)
         image("Cell" + std::to_string(i), {10, 10}, {1, 1, 1, 1})
