@@ -156,7 +156,12 @@ TEST_F(CameraPictures, WithPostProcessingTheBlurSoftensTheViewAndABarkRipplesAro
     EXPECT_GT(picture("blur_cleared").sharpness(), 0.95f * plain.sharpness());
 
     // A bark at something just ahead of him: the ripple runs out from him over the view and is gone again.
+    // The forest sways, drifts and blinks meanwhile: what it changes over as long without a bark is the
+    // drift that the view after the ripple may differ by.
+    Picture earlier = picture("post_earlier");
+    play(3.15f);
     Picture still = picture("post_still");
+    float drift = still.differs(earlier);
     play(1.0f / 60);
     float noise = picture("post_still_next").differs(still);
     engine::Object& gate = game->world().create("Gate");
@@ -165,7 +170,7 @@ TEST_F(CameraPictures, WithPostProcessingTheBlurSoftensTheViewAndABarkRipplesAro
     play(0.15f);
     EXPECT_GT(picture("bark").differs(still), 10 * noise + 0.005f);
     play(3);
-    EXPECT_LT(picture("bark_over").differs(still), noise + 0.005f);
+    EXPECT_LT(picture("bark_over").differs(still), drift + noise + 0.005f);
 }
 
 } // namespace

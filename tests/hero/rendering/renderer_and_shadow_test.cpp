@@ -52,6 +52,28 @@ TEST_F(SkinTest, TheWardrobeChoiceSwapsTheSkeletonAndTheMaterialTexture) {
     EXPECT_EQ(material->getTexture("_MainTex"), look.defaultTexture.get());
 }
 
+TEST_F(SkinTest, EverySkinTheGameHandsOutCanBeWorn) {
+    ZBOCharacterController& c = spawnZubo();
+    run(0.2f);
+    zubo::GameAsset* game = zubo::GameAsset::Instance();
+    ASSERT_TRUE(game);
+    std::vector<zubo::SkinAsset*> skins;
+    for (auto& level : game->levels)
+        for (auto& skin : level->skins)
+            skins.push_back(skin.get());
+    for (auto& skin : game->uniqueSkins)
+        skins.push_back(skin.get());
+    ASSERT_GT(skins.size(), 4u);
+    for (zubo::SkinAsset* skin : skins) {
+        SCOPED_TRACE(skin->guid);
+        Object* before = &driver().skeletonAnimator->object();
+        SaveManager::SelectSkin(skin);
+        frame();
+        EXPECT_NE(&driver().skeletonAnimator->object(), before) << "a skin that dresses him in nothing";
+        EXPECT_EQ(c.object().find("Renderer")->children().size(), 4u);
+    }
+}
+
 class ShadowTest : public ZuboFixture {};
 
 TEST_F(ShadowTest, TheShadowShrinksAndFadesWithHeightAndKeepsItsPlaceOnSteepGround) {
