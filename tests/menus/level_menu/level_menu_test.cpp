@@ -129,7 +129,7 @@ TEST_F(LevelMenuTest, ALevelStartsEvenWhenThePagerMovesOnWhileTheMaskCloses) {
 
 TEST_F(LevelMenuTest, ReachedCheckpointsOpenAndPlayStartsTheNewest) {
     LevelAsset& forest = *GameAsset::Instance()->levels.at(0);
-    ASSERT_EQ(forest.checkpoints.size(), 5u);
+    ASSERT_EQ(forest.checkpoints.size(), 7u);
     for (size_t reached : {1, 4})
         SaveManager::AddLevel(forest.guid, forest.checkpoints.at(reached)->guid);
 
@@ -138,7 +138,7 @@ TEST_F(LevelMenuTest, ReachedCheckpointsOpenAndPlayStartsTheNewest) {
     std::string looks;
     for (const auto& button : page.checkpoints)
         looks += button->lockImage->enabled() ? 'L' : button->lastCheckpoint ? 'N' : 'o';
-    EXPECT_EQ(looks, "ooLLN") << "open, locked, and the newest reached";
+    EXPECT_EQ(looks, "ooLLNLL") << "open, locked, the newest reached, and locked again";
     EXPECT_FLOAT_EQ(page.checkpoints.at(2)->image->colour.a, 0.25f);
 
     waitForReveal();
