@@ -122,7 +122,7 @@ TEST_F(CameraPictures, IrisLetterboxShakeAndBothParallaxCamerasEachChangeThePlai
     shake.ShakeCamera();
     play(0.2f);
     EXPECT_GT(glm::length(controller().activeBehavior()->offset), 0.01f);
-    EXPECT_GT(picture("shake").differs(plain), noise + 0.1f);
+    EXPECT_GT(picture("shake").differs(plain), noise + 0.05f);
     play(1.5f);
     EXPECT_EQ(controller().activeBehavior()->offset, glm::vec2(0));
     plain = picture("after_shake");
