@@ -21,7 +21,9 @@ namespace engine {
 enum class TextureFilter { Point, Bilinear, Trilinear };
 enum class TextureWrap { Clamp, Repeat };
 inline std::array<std::pair<const char*, TextureFilter>, 3> enumNames(TextureFilter) {
-    return {{{"Point", TextureFilter::Point}, {"Bilinear", TextureFilter::Bilinear}, {"Trilinear", TextureFilter::Trilinear}}};
+    return {{{"Point", TextureFilter::Point},
+             {"Bilinear", TextureFilter::Bilinear},
+             {"Trilinear", TextureFilter::Trilinear}}};
 }
 inline std::array<std::pair<const char*, TextureWrap>, 2> enumNames(TextureWrap) {
     return {{{"Clamp", TextureWrap::Clamp}, {"Repeat", TextureWrap::Repeat}}};
@@ -37,8 +39,9 @@ public:
     int height() const { return height_; }
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
-    /// Image file of a texture record (a PNG or JPEG in content, as a picture's), read when it has loaded, so a
-    /// record can give the image its wrap and filter: {"type": "Texture", "source": "art/foam.png", "wrap": "Repeat"}.
+    /// Image file of a texture record (a PNG or JPEG in content, as a picture's), read when it has loaded, so
+    /// a record can give the image its wrap and filter: {"type": "Texture", "source": "art/foam.png", "wrap":
+    /// "Repeat"}.
     std::string source;
     void loaded() override;
     /// RGBA8 pixels, row 0 at the bottom; empty when the texture lives only on the GPU.

@@ -155,7 +155,8 @@ protected:
         std::filesystem::create_directories(folder / "Resources");
         Texture stripe(2, 1, {0xFF0000FFu, 0xFFFF0000u});
         ASSERT_TRUE(stripe.savePng((folder / "art" / "stripe.png").string()));
-        write("Resources/Stripe.json", R"({"type": "Texture", "source": "art/stripe.png", "wrap": "Repeat"})");
+        write("Resources/Stripe.json",
+              R"({"type": "Texture", "source": "art/stripe.png", "wrap": "Repeat"})");
         write("Resources/Striped.json", R"({"type": "Material", "mainTexture": "Stripe"})");
         contentFolder = folder;
         RenderTest::SetUp();
@@ -184,7 +185,8 @@ TEST_F(ContentTextures, ARecordGivesItsImageAWrapAndAMaterialShowsIt) {
     EXPECT_NEAR(beyond.r, inside.r, 0.01f);
     material->setTextureOffset("_MainTex", {1.75f, 0});
     EXPECT_FLOAT_EQ(material->textureOffset().x, 0.75f);
-    for (auto& e : takeErrors()) ADD_FAILURE() << e;
+    for (auto& e : takeErrors())
+        ADD_FAILURE() << e;
 }
 
 TEST_F(ContentTextures, ARecordWithoutItsImageIsLoggedByName) {
