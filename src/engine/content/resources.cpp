@@ -213,7 +213,9 @@ Reflected* Resources::load(std::string_view path, const Type& type) {
     for (auto& [t, loader] : loaders_)
         if (type.isA(*t) || (t->isA(type) && !record)) {
             auto made = loader(*this, path);
-            if (!made) return nullptr;
+            // Where the loader finds no file of its own, a record may stand for it: a texture record gives
+            // its image the wrap and filter that the image file cannot carry.
+            if (!made) return record ? loadRecord(path, type) : nullptr;
             Reflected* r = made.get();
             if (auto* a = dynamic_cast<Asset*>(r)) a->path_ = std::string(path);
             assets_.emplace(std::string(path), std::move(made));

@@ -2,6 +2,7 @@
 
 #include "engine/render/shader_impl.h"
 #include "engine/render/texture.h"
+#include "engine/scene/ref_codec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,11 @@ Texture* Material::getTexture(const std::string& name) const {
     return it == textures.end() ? nullptr : it->second.get();
 }
 
+std::shared_ptr<Texture> Material::mainTexture() const {
+    auto it = textures.find("_MainTex");
+    return it == textures.end() ? nullptr : it->second;
+}
+
 glm::vec2 Material::textureOffset(const std::string& name) const {
     auto it = vectors.find(scaleOffsetName(name));
     return it == vectors.end() ? glm::vec2(0) : glm::vec2(it->second.z, it->second.w);
@@ -75,6 +81,7 @@ ENGINE_TYPE(Material, engine::Asset) {
     type.property("shader", &Material::shaderName, &Material::setShaderName);
     type.field("blend", &Material::blend);
     type.property("colour", &Material::colour, &Material::setColour);
+    type.property("mainTexture", &Material::mainTexture, &Material::setMainTexture);
 }
 
 } // namespace engine

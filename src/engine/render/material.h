@@ -64,6 +64,9 @@ public:
     void setTextureOffset(const std::string& name, glm::vec2 offset);
     glm::vec2 textureScale(const std::string& name = "_MainTex") const;
     void setTextureScale(const std::string& name, glm::vec2 scale);
+    /// "_MainTex" as content gives it: a texture by resource path (a record, for a repeating one).
+    std::shared_ptr<Texture> mainTexture() const;
+    void setMainTexture(std::shared_ptr<Texture> texture) { setTexture("_MainTex", std::move(texture)); }
     glm::vec4 colour() const { return getVector("_Color"); }
     void setColour(glm::vec4 c) { vectors["_Color"] = c; }
 

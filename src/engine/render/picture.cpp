@@ -186,6 +186,26 @@ void Picture::loaded() {
     if (auto bytes = w->resources().readFile(file)) load(*bytes, file);
 }
 
+void Texture::loaded() {
+    if (source.empty() || !pixels_.empty()) return;
+    World* w = World::currentOrNull();
+    if (!w || !w->hasResources()) return;
+    std::string file = textureFile(w->resources(), source);
+    if (file.empty()) {
+        log::error("{}: no texture file \"{}\"", path(), source);
+        return;
+    }
+    auto bytes = w->resources().readFile(file);
+    if (!bytes) return;
+    image_file::Image image;
+    std::string error;
+    if (!image_file::decode(*bytes, image, error)) {
+        log::error("{}: {}", file, error);
+        return;
+    }
+    setPixels(image.width, image.height, std::move(image.pixels));
+}
+
 void registerRenderAssets(Resources& resources) {
     resources.registerLoader(Type::of<Picture>(), [](Resources& r, std::string_view path) {
         std::unique_ptr<Reflected> made;
@@ -206,7 +226,9 @@ void registerRenderAssets(Resources& resources) {
         std::unique_ptr<Reflected> made;
         std::string file = textureFile(r, std::string(path));
         if (file.empty()) {
-            log::error("no texture file for \"{}\"", path);
+            // A texture record of that name names its image itself.
+            if (!r.exists("Resources/" + resourcePathOf(path) + ".json"))
+                log::error("no texture file for \"{}\"", path);
             return made;
         }
         auto bytes = r.readFile(file);

@@ -229,6 +229,7 @@ void RenderTexture::readBack() {
 ENGINE_TYPE(Texture, engine::Asset) {
     type.field("filter", &Texture::filter);
     type.field("wrap", &Texture::wrap);
+    type.field("source", &Texture::source);
 }
 
 } // namespace engine

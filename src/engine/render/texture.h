@@ -8,16 +8,26 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 enum class TextureFilter { Point, Bilinear, Trilinear };
 enum class TextureWrap { Clamp, Repeat };
+inline std::array<std::pair<const char*, TextureFilter>, 3> enumNames(TextureFilter) {
+    return {{{"Point", TextureFilter::Point},
+             {"Bilinear", TextureFilter::Bilinear},
+             {"Trilinear", TextureFilter::Trilinear}}};
+}
+inline std::array<std::pair<const char*, TextureWrap>, 2> enumNames(TextureWrap) {
+    return {{{"Clamp", TextureWrap::Clamp}, {"Repeat", TextureWrap::Repeat}}};
+}
 
 class Texture : public Asset {
 public:
@@ -29,6 +39,11 @@ public:
     int height() const { return height_; }
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
+    /// Image file of a texture record (a PNG or JPEG in content, as a picture's), read when it has loaded, so
+    /// a record can give the image its wrap and filter: {"type": "Texture", "source": "art/foam.png", "wrap":
+    /// "Repeat"}.
+    std::string source;
+    void loaded() override;
     /// RGBA8 pixels, row 0 at the bottom; empty when the texture lives only on the GPU.
     const std::vector<uint32_t>& pixels() const { return pixels_; }
     void setPixels(int width, int height, std::vector<uint32_t> pixels);

@@ -1,6 +1,9 @@
 #include "engine/render/atlas_set.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/render_fixture.h"
+
+#include <fstream>
 
 using namespace engine;
 using namespace engine::testing;
@@ -142,3 +145,56 @@ TEST_F(ContentPictures, LoadByFileOrByName) {
 }
 
 } // namespace
+
+/// A two-pixel stripe (red, then blue) behind a texture record that repeats it, and a material that shows it.
+class ContentTextures : public RenderTest {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("zubotale-textures-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder / "art");
+        std::filesystem::create_directories(folder / "Resources");
+        Texture stripe(2, 1, {0xFF0000FFu, 0xFFFF0000u});
+        ASSERT_TRUE(stripe.savePng((folder / "art" / "stripe.png").string()));
+        write("Resources/Stripe.json",
+              R"({"type": "Texture", "source": "art/stripe.png", "wrap": "Repeat"})");
+        write("Resources/Striped.json", R"({"type": "Material", "mainTexture": "Stripe"})");
+        contentFolder = folder;
+        RenderTest::SetUp();
+    }
+    void TearDown() override {
+        RenderTest::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    void write(const std::string& file, const std::string& text) { std::ofstream(folder / file) << text; }
+    std::filesystem::path folder;
+};
+
+TEST_F(ContentTextures, ARecordGivesItsImageAWrapAndAMaterialShowsIt) {
+    auto* material = world->resources().load<Material>("Striped");
+    ASSERT_TRUE(material);
+    Texture* texture = material->getTexture("_MainTex");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture, world->resources().load<Texture>("Stripe"));
+    EXPECT_EQ(texture->wrap, TextureWrap::Repeat);
+    ASSERT_EQ(texture->width(), 2);
+    // Repeating: a coordinate past the right edge reads the left pixel again, and offsets wrap into 0..1.
+    glm::vec4 inside, beyond;
+    ASSERT_TRUE(texture->sample({0.25f, 0.5f}, inside));
+    ASSERT_TRUE(texture->sample({1.25f, 0.5f}, beyond));
+    EXPECT_GT(inside.r, 0.9f);
+    EXPECT_NEAR(beyond.r, inside.r, 0.01f);
+    material->setTextureOffset("_MainTex", {1.75f, 0});
+    EXPECT_FLOAT_EQ(material->textureOffset().x, 0.75f);
+    for (auto& e : takeErrors())
+        ADD_FAILURE() << e;
+}
+
+TEST_F(ContentTextures, ARecordWithoutItsImageIsLoggedByName) {
+    write("Resources/Lost.json", R"({"type": "Texture", "source": "art/lost.png"})");
+    auto* texture = world->resources().load<Texture>("Lost");
+    ASSERT_TRUE(texture);
+    EXPECT_TRUE(texture->pixels().empty());
+    auto logged = takeErrors();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("art/lost.png"), std::string::npos) << logged[0];
+}
