@@ -226,7 +226,7 @@ void registerRenderAssets(Resources& resources) {
 
 uint64_t Picture::regionGeneration() {
     AtlasSet* atlases = activeAtlases();
-    return atlases ? (atlases->serial() << 32) + atlases->epoch() : 0;
+    return atlases ? (atlases->serial() << 32) + atlases->generation() : 0;
 }
 
 Picture::Region Picture::region(glm::vec2 pixelSize) const {
@@ -239,10 +239,17 @@ Picture::Region Picture::region(glm::vec2 pixelSize) const {
     int bucket = bitmap || impl->flatColour ? 0 : pictureBucket(needed);
     auto& cached = impl->cache[bucket];
     if (cached.region.texture && cached.atlasSerial == atlases->serial() &&
-        cached.atlasEpoch == atlases->epoch())
-        return cached.region;
+        cached.atlasEpoch == atlases->epoch()) {
+        if (cached.atlasGeneration == atlases->generation()) return cached.region;
+        // Some page of one entry went: this region is good unless it was on it.
+        if (!cached.ownPage || atlases->holds(cached.region.texture)) {
+            cached.atlasGeneration = atlases->generation();
+            return cached.region;
+        }
+    }
 
     Region r;
+    bool ownPage = false;
     if (impl->flatColour) {
         // Every texel alike: the whole quad samples the middle of a small swatch.
         constexpr int swatch = 3;
@@ -250,6 +257,7 @@ Picture::Region Picture::region(glm::vec2 pixelSize) const {
             atlases->insert(swatch, swatch, std::vector<uint32_t>(swatch * swatch, *impl->flatColour));
         glm::vec2 middle((slot.uv.x + slot.uv.z) / 2, (slot.uv.y + slot.uv.w) / 2);
         r = {slot.texture, glm::vec4(middle, middle), opaqueBounds()};
+        ownPage = slot.ownPage;
     } else if (bitmap) {
         auto& img = impl->bitmap;
         auto& t = impl->bitmapTrim;
@@ -259,6 +267,7 @@ Picture::Region Picture::region(glm::vec2 pixelSize) const {
                         kept.begin() + long(y) * t.z);
         auto slot = atlases->insert(t.z, t.w, kept);
         r = {slot.texture, slot.uv, opaqueBounds()};
+        ownPage = slot.ownPage;
     } else {
         glm::vec2 full = aspect * float(bucket);
         glm::vec4 bounds = opaqueBounds();
@@ -275,8 +284,9 @@ Picture::Region Picture::region(glm::vec2 pixelSize) const {
         auto slot = atlases->insert(extent.x, extent.y, pixels);
         glm::vec2 lof(lo), hif(lo + extent);
         r = {slot.texture, slot.uv, glm::vec4(lof / full, hif / full)};
+        ownPage = slot.ownPage;
     }
-    cached = {atlases->serial(), atlases->epoch(), r};
+    cached = {atlases->serial(), atlases->epoch(), atlases->generation(), ownPage, r};
     return r;
 }
 
@@ -310,7 +320,7 @@ bool Picture::alphaAt(glm::vec2 point, float& alpha) const {
 uint64_t pictureRegionsGeneration() {
     const AtlasSet* atlases = activeAtlases();
     // The serial tells one renderer's atlases from another's, the epoch their contents.
-    return atlases ? (atlases->serial() << 32) ^ atlases->epoch() : 0;
+    return atlases ? (atlases->serial() << 32) ^ atlases->generation() : 0;
 }
 
 ENGINE_TYPE(Picture, engine::Asset) {

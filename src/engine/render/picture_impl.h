@@ -26,6 +26,9 @@ struct Picture::Impl {
 
     struct Cached {
         uint64_t atlasSerial = 0, atlasEpoch = 0;
+        /// The atlases' generation when the region was last known good, and whether its page is its own.
+        uint64_t atlasGeneration = 0;
+        bool ownPage = false;
         Region region;
     };
     std::map<int, Cached> cache; ///< by size bucket in pixels (0 for bitmaps)

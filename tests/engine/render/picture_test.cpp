@@ -68,6 +68,18 @@ TEST_F(Pictures, ZoomingInRasterisesAnewAndStaysSharp) {
     EXPECT_EQ(disc->region({160, 160}).uv, large.uv);
 }
 
+TEST_F(Pictures, ALargePictureLongHiddenIsRasterisedAgainWhenShown) {
+    makeCamera();
+    // 1200 pixels across: a page of its own, which goes while the picture is hidden.
+    auto& sprite = makeSprite(loadPicture("disc.svg"), {0, 0, 0}, 12);
+    EXPECT_TRUE(near(at(*drawFrame(), width / 2, height / 2), {255, 0, 0, 255}));
+    sprite.setEnabled(false);
+    world->runFrames(int(AtlasSet::idleFrames) + 2);
+    EXPECT_TRUE(near(at(*drawFrame(), width / 2, height / 2), {0, 0, 0, 255}));
+    sprite.setEnabled(true);
+    EXPECT_TRUE(near(at(*drawFrame(), width / 2, height / 2), {255, 0, 0, 255}));
+}
+
 TEST_F(Pictures, FlipMirrorsAboutThePivot) {
     makeCamera();
     auto p = std::make_shared<Picture>();
