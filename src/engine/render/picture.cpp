@@ -18,6 +18,10 @@ namespace {
 constexpr float svgUnitsPerWorldUnit = 100;
 constexpr float smallestBucket = 16;
 constexpr float bucketStep = 1.5f;
+/// Past this long side a bucket costs megabytes (a backdrop as wide as the screen): the steps get finer,
+/// so what is rasterised stays close to what is shown. Such pictures are seldom zoomed.
+constexpr float largeBucket = 1024;
+constexpr float largeBucketStep = 1.125f;
 constexpr int largestBucket = 2048;
 /// Opaque bounds are measured once at this long side; a coarser raster only errs on the generous side.
 constexpr int measureSize = 512;
@@ -63,7 +67,7 @@ glm::vec2 unitAspect(glm::vec2 size) {
 int pictureBucket(float needed) {
     float b = smallestBucket;
     while (b < needed && b < float(largestBucket))
-        b *= bucketStep;
+        b *= b < largeBucket ? bucketStep : largeBucketStep;
     return std::min(int(std::ceil(b)), largestBucket);
 }
 

@@ -35,7 +35,7 @@ struct Picture::Impl {
 };
 
 /// The long side, in pixels, at which a picture shown `needed` pixels long is rasterised: steps of 1.5 so
-/// that a zoom re-rasterises only now and then, capped at 2048.
+/// that a zoom re-rasterises only now and then (1.125 past 1024 pixels), capped at 2048.
 int pictureBucket(float needed);
 
 } // namespace engine

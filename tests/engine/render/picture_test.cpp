@@ -1,5 +1,6 @@
 #include "engine/render/atlas_set.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture_impl.h"
 #include "engine/render/render_fixture.h"
 
 using namespace engine;
@@ -48,6 +49,21 @@ TEST_F(Pictures, AFlatFillIsDrawnFromASwatchAtAnySize) {
     auto shot = drawFrame();
     for (int x : {2, width / 2, width - 3})
         EXPECT_TRUE(near(at(*shot, x, height / 2), {0x0b, 0x3b, 0x3a, 255})) << x;
+}
+
+TEST(PictureBuckets, RasterisedNoSmallerThanShownAndCloserAsTheyGrow) {
+    struct Case {
+        float shown;
+        float mostPerShown;
+    };
+    // Steps of 1.5 while small, 1.125 once a raster costs megabytes; never past 2048.
+    for (Case c : {Case{40, 1.5f}, {700, 1.5f}, {1100, 1.27f}, {1493, 1.125f}, {1900, 1.125f}}) {
+        int bucket = pictureBucket(c.shown);
+        EXPECT_GE(float(bucket), c.shown) << c.shown;
+        EXPECT_LE(float(bucket), c.shown * c.mostPerShown) << c.shown;
+    }
+    EXPECT_EQ(pictureBucket(2000), 2048);
+    EXPECT_EQ(pictureBucket(5000), 2048);
 }
 
 TEST_F(Pictures, ZoomingInRasterisesAnewAndStaysSharp) {
