@@ -44,7 +44,8 @@ void SaveUtility::DeleteAll() {
     store().deleteAll();
 }
 void SaveUtility::Save() {
-    store().flush();
+    // Written on the store's own thread: a synced write can hold a frame for tens of milliseconds.
+    store().flushSoon();
 }
 
 } // namespace zubo

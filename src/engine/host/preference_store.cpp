@@ -6,13 +6,18 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -176,7 +181,115 @@ void PreferenceStore::deleteAll() {
     entries_.clear();
 }
 
-bool PreferenceStore::flush() {
+namespace {
+
+/// Puts `text` in place atomically (temporary file, sync, rename); the reason when the disk refused.
+std::optional<std::string> writeAtomically(const fs::path& file, const std::string& text) {
+    fs::path folder = file.parent_path();
+    // One temporary file per process: a second copy of the game saving at the same moment must not write
+    // into the file this one is about to rename.
+    fs::path temporary = folder / (std::string(fileName) + "." + std::to_string(::getpid()) + ".tmp");
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!writeSynced(temporary, text)) {
+        std::string why = "cannot save preferences to " + temporary.string() + ": " + std::strerror(errno);
+        fs::remove(temporary, ec);
+        return why;
+    }
+    // Keep the old state until the new one is in place: a crash between the two renames leaves the backup.
+    if (fs::exists(file, ec)) fs::rename(file, folder / backupName, ec);
+    fs::rename(temporary, file, ec);
+    if (ec) return "cannot save preferences to " + file.string() + ": " + ec.message();
+    syncFolder(folder);
+    return std::nullopt;
+}
+
+} // namespace
+
+/// The thread that writes queued states, one at a time, the newest queued last.
+class PreferenceStore::Writer {
+public:
+    explicit Writer(fs::path file) : file_(std::move(file)), thread_([this] { run(); }) {}
+    ~Writer() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+
+    void queue(std::string text) {
+        {
+            std::lock_guard lock(mutex_);
+            queued_ = std::move(text);
+        }
+        changed_.notify_all();
+    }
+
+    /// Waits until nothing is queued or being written.
+    void finish() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !queued_ && !writing_; });
+    }
+
+    /// The refusals of the disk since last asked, to be logged on the game's thread.
+    std::vector<std::string> takeFailures() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(failures_, {});
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return queued_ || stopping_; });
+            if (!queued_) return;
+            std::string text = std::move(*queued_);
+            queued_.reset();
+            writing_ = true;
+            lock.unlock();
+            std::optional<std::string> failure = writeAtomically(file_, text);
+            lock.lock();
+            writing_ = false;
+            if (failure) failures_.push_back(std::move(*failure));
+            changed_.notify_all();
+        }
+    }
+
+    const fs::path file_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::optional<std::string> queued_;
+    bool writing_ = false, stopping_ = false;
+    std::vector<std::string> failures_;
+    std::thread thread_; ///< last, so that it starts once the rest is made
+};
+
+PreferenceStore::~PreferenceStore() {
+    finishWriting();
+}
+
+PreferenceStore::PreferenceStore(const PreferenceStore& other)
+    : file_(other.file_), entries_(other.entries_) {}
+
+PreferenceStore& PreferenceStore::operator=(const PreferenceStore& other) {
+    if (this == &other) return *this;
+    finishWriting();
+    writer_.reset();
+    file_ = other.file_;
+    entries_ = other.entries_;
+    return *this;
+}
+
+void PreferenceStore::finishWriting() {
+    if (!writer_) return;
+    writer_->finish();
+    for (auto& failure : writer_->takeFailures())
+        log::error("{}", failure);
+}
+
+std::string PreferenceStore::serialised() const {
     ValueMembers members;
     for (auto& [key, entry] : entries_) {
         Value v;
@@ -185,27 +298,23 @@ bool PreferenceStore::flush() {
         if (auto* f = std::get_if<float>(&entry)) v = ValueMembers{{"f", double(*f)}};
         members.emplace_back(key, std::move(v));
     }
-    std::string text = toJson(Value(std::move(members)));
-    fs::path folder = file_.parent_path();
-    // One temporary file per process: a second copy of the game saving at the same moment must not write
-    // into the file this one is about to rename.
-    fs::path temporary = folder / (std::string(fileName) + "." + std::to_string(::getpid()) + ".tmp");
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (!writeSynced(temporary, text)) {
-        log::error("cannot save preferences to {}: {}", temporary.string(), std::strerror(errno));
-        fs::remove(temporary, ec);
+    return toJson(Value(std::move(members)));
+}
+
+bool PreferenceStore::flush() {
+    finishWriting();
+    if (auto failure = writeAtomically(file_, serialised())) {
+        log::error("{}", *failure);
         return false;
     }
-    // Keep the old state until the new one is in place: a crash between the two renames leaves the backup.
-    if (fs::exists(file_, ec)) fs::rename(file_, folder / backupName, ec);
-    fs::rename(temporary, file_, ec);
-    if (ec) {
-        log::error("cannot save preferences to {}: {}", file_.string(), ec.message());
-        return false;
-    }
-    syncFolder(folder);
     return true;
+}
+
+void PreferenceStore::flushSoon() {
+    if (!writer_) writer_ = std::make_unique<Writer>(file_);
+    for (auto& failure : writer_->takeFailures())
+        log::error("{}", failure);
+    writer_->queue(serialised());
 }
 
 } // namespace engine

@@ -14,36 +14,39 @@ std::filesystem::path programFolder() {
     return ec ? std::filesystem::path() : self.parent_path();
 }
 
-struct LoadedModule {
-    OpenMovieFunction open = nullptr;
-    std::string error;
-};
-
-LoadedModule load() {
-    LoadedModule m;
+std::shared_ptr<MovieModule> load(std::string& error) {
     // Beside the program first (the build folder, an installed game), then wherever the loader looks.
     std::filesystem::path beside = programFolder() / movieModuleFile;
     void* library = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) library = dlopen(movieModuleFile, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         const char* why = dlerror();
-        m.error = std::string("cannot load the movie module: ") + (why ? why : movieModuleFile);
-        return m;
+        error = std::string("cannot load the movie module: ") + (why ? why : movieModuleFile);
+        return nullptr;
     }
-    // Never closed: decoders made by it may live until the process ends.
-    m.open = reinterpret_cast<OpenMovieFunction>(dlsym(library, movieModuleEntry));
-    if (!m.open) m.error = std::string("the movie module lacks ") + movieModuleEntry;
-    return m;
+    auto open = reinterpret_cast<OpenMovieFunction>(dlsym(library, movieModuleEntry));
+    if (!open) {
+        dlclose(library);
+        error = std::string("the movie module lacks ") + movieModuleEntry;
+        return nullptr;
+    }
+    return std::make_shared<MovieModule>(library, open);
 }
 
 } // namespace
 
-OpenMovieFunction movieModule(std::string& error) {
-    static std::once_flag once;
-    static LoadedModule module;
-    std::call_once(once, [] { module = load(); });
-    error = module.error;
-    return module.open;
+MovieModule::~MovieModule() {
+    dlclose(library_);
+}
+
+std::shared_ptr<MovieModule> movieModule(std::string& error) {
+    static std::mutex guard;
+    static std::weak_ptr<MovieModule> loaded;
+    std::lock_guard lock(guard);
+    if (auto module = loaded.lock()) return module;
+    auto module = load(error);
+    loaded = module;
+    return module;
 }
 
 } // namespace engine

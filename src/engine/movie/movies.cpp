@@ -24,6 +24,8 @@ constexpr uint32_t opaqueWhite = 0xffffffffu;
 
 struct Movies::Playing {
     std::shared_ptr<MoviePlayback> playback;
+    /// Declared before the decoder, so that it outlives the decoder's code in the library.
+    std::shared_ptr<MovieModule> module;
     std::unique_ptr<MovieDecoder> decoder;
     std::unique_ptr<Texture> picture = std::make_unique<Texture>(0, 0);
     MovieFrame next; ///< decoded, shown once the clock reaches it
@@ -73,8 +75,8 @@ bool Movies::open(std::string_view file, Playing& p) {
         return false;
     }
     std::string error;
-    OpenMovieFunction openMovie = movieModule(error);
-    if (openMovie) p.decoder = openMovie(std::move(*bytes), error);
+    p.module = movieModule(error);
+    if (p.module) p.decoder = p.module->open(std::move(*bytes), error);
     if (!p.decoder) {
         log::error("movie {}: {}", path, error);
         return false;

@@ -18,6 +18,8 @@ struct AtlasSet::Page : Texture {
         int x, y, width;
     };
     std::vector<Run> skyline;
+    bool ownPage = false;
+    uint64_t lastDrawn = 0; ///< frame count, for pages of one entry
 
     Page(int width, int height) : skyline{{0, 0, width}} {
         width_ = width;
@@ -95,12 +97,31 @@ void AtlasSet::clear() {
 
 void AtlasSet::endFrame() {
     retired_.clear();
+    ++frame_;
+    auto idle = [this](const std::unique_ptr<Page>& p) {
+        return p->ownPage && frame_ - p->lastDrawn > idleFrames;
+    };
+    auto first = std::remove_if(pages_.begin(), pages_.end(), idle);
+    if (first == pages_.end()) return;
+    freedOwnPages_ += uint64_t(pages_.end() - first);
+    pages_.erase(first, pages_.end());
+}
+
+bool AtlasSet::holds(const Texture* texture) const {
+    return std::any_of(pages_.begin(), pages_.end(), [&](const auto& p) { return p.get() == texture; });
+}
+
+void AtlasSet::noteDrawn(const Texture* texture) {
+    for (auto& p : pages_)
+        if (p.get() == texture) p->lastDrawn = frame_;
 }
 
 AtlasSet::Page* AtlasSet::pageWithRoom(int width, int height, int& x, int& y) {
     if (width > largeEntry || height > largeEntry) {
         if (int(pages_.size()) >= maxPages) clear();
         pages_.push_back(std::make_unique<Page>(width, height));
+        pages_.back()->ownPage = true;
+        pages_.back()->lastDrawn = frame_;
         pages_.back()->place(width, height, x, y);
         return pages_.back().get();
     }
@@ -116,19 +137,24 @@ AtlasSet::Slot AtlasSet::insert(int width, int height, const std::vector<uint32_
     int w = width + 2 * gutter, h = height + 2 * gutter;
     int x = 0, y = 0;
     Page* page = pageWithRoom(w, h, x, y);
-    // The gutter goes up with the entry, so the page's other contents never matter.
-    std::vector<uint32_t> padded(size_t(w) * size_t(h), 0u);
-    for (int row = 0; row < height; ++row)
-        std::copy_n(pixels.begin() + long(row) * width, width,
-                    padded.begin() + long(row + gutter) * w + gutter);
     GLuint name = page->glName();
     if (!name) return {};
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x + gutter, y + gutter, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+    // The gutter goes up around the entry, so the page's other contents never matter; uploaded apart, a
+    // large entry is never copied whole.
+    const std::vector<uint32_t> clear(size_t(std::max(w, h)), 0u);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, gutter, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + h - gutter, w, gutter, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, gutter, h, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x + w - gutter, y, gutter, h, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
     float pw = float(page->width()), ph = float(page->height());
-    return {page, glm::vec4(float(x + gutter) / pw, float(y + gutter) / ph, float(x + gutter + width) / pw,
-                            float(y + gutter + height) / ph)};
+    return {page,
+            glm::vec4(float(x + gutter) / pw, float(y + gutter) / ph, float(x + gutter + width) / pw,
+                      float(y + gutter + height) / ph),
+            page->ownPage};
 }
 
 } // namespace engine

@@ -442,6 +442,7 @@ void Graphics::Impl::flush() {
                     glUniform4fv(program->location(name), 1, glm::value_ptr(v));
         }
         glActiveTexture(GL_TEXTURE0);
+        atlases.noteDrawn(c.texture);
         glBindTexture(GL_TEXTURE_2D, c.texture->glName());
         glUniform1i(program->location("_MainTex"), 0);
         if (m) {

@@ -18,6 +18,10 @@ namespace {
 constexpr float svgUnitsPerWorldUnit = 100;
 constexpr float smallestBucket = 16;
 constexpr float bucketStep = 1.5f;
+/// Past this long side a bucket costs megabytes (a backdrop as wide as the screen): the steps get finer,
+/// so what is rasterised stays close to what is shown. Such pictures are seldom zoomed.
+constexpr float largeBucket = 1024;
+constexpr float largeBucketStep = 1.125f;
 constexpr int largestBucket = 2048;
 /// Opaque bounds are measured once at this long side; a coarser raster only errs on the generous side.
 constexpr int measureSize = 512;
@@ -63,7 +67,7 @@ glm::vec2 unitAspect(glm::vec2 size) {
 int pictureBucket(float needed) {
     float b = smallestBucket;
     while (b < needed && b < float(largestBucket))
-        b *= bucketStep;
+        b *= b < largeBucket ? bucketStep : largeBucketStep;
     return std::min(int(std::ceil(b)), largestBucket);
 }
 
@@ -248,7 +252,7 @@ void registerRenderAssets(Resources& resources) {
 
 uint64_t Picture::regionGeneration() {
     AtlasSet* atlases = activeAtlases();
-    return atlases ? (atlases->serial() << 32) + atlases->epoch() : 0;
+    return atlases ? (atlases->serial() << 32) + atlases->generation() : 0;
 }
 
 Picture::Region Picture::region(glm::vec2 pixelSize) const {
@@ -261,10 +265,17 @@ Picture::Region Picture::region(glm::vec2 pixelSize) const {
     int bucket = bitmap || impl->flatColour ? 0 : pictureBucket(needed);
     auto& cached = impl->cache[bucket];
     if (cached.region.texture && cached.atlasSerial == atlases->serial() &&
-        cached.atlasEpoch == atlases->epoch())
-        return cached.region;
+        cached.atlasEpoch == atlases->epoch()) {
+        if (cached.atlasGeneration == atlases->generation()) return cached.region;
+        // Some page of one entry went: this region is good unless it was on it.
+        if (!cached.ownPage || atlases->holds(cached.region.texture)) {
+            cached.atlasGeneration = atlases->generation();
+            return cached.region;
+        }
+    }
 
     Region r;
+    bool ownPage = false;
     if (impl->flatColour) {
         // Every texel alike: the whole quad samples the middle of a small swatch.
         constexpr int swatch = 3;
@@ -272,6 +283,7 @@ Picture::Region Picture::region(glm::vec2 pixelSize) const {
             atlases->insert(swatch, swatch, std::vector<uint32_t>(swatch * swatch, *impl->flatColour));
         glm::vec2 middle((slot.uv.x + slot.uv.z) / 2, (slot.uv.y + slot.uv.w) / 2);
         r = {slot.texture, glm::vec4(middle, middle), opaqueBounds()};
+        ownPage = slot.ownPage;
     } else if (bitmap) {
         auto& img = impl->bitmap;
         auto& t = impl->bitmapTrim;
@@ -281,6 +293,7 @@ Picture::Region Picture::region(glm::vec2 pixelSize) const {
                         kept.begin() + long(y) * t.z);
         auto slot = atlases->insert(t.z, t.w, kept);
         r = {slot.texture, slot.uv, opaqueBounds()};
+        ownPage = slot.ownPage;
     } else {
         glm::vec2 full = aspect * float(bucket);
         glm::vec4 bounds = opaqueBounds();
@@ -297,8 +310,9 @@ Picture::Region Picture::region(glm::vec2 pixelSize) const {
         auto slot = atlases->insert(extent.x, extent.y, pixels);
         glm::vec2 lof(lo), hif(lo + extent);
         r = {slot.texture, slot.uv, glm::vec4(lof / full, hif / full)};
+        ownPage = slot.ownPage;
     }
-    cached = {atlases->serial(), atlases->epoch(), r};
+    cached = {atlases->serial(), atlases->epoch(), atlases->generation(), ownPage, r};
     return r;
 }
 
@@ -332,7 +346,7 @@ bool Picture::alphaAt(glm::vec2 point, float& alpha) const {
 uint64_t pictureRegionsGeneration() {
     const AtlasSet* atlases = activeAtlases();
     // The serial tells one renderer's atlases from another's, the epoch their contents.
-    return atlases ? (atlases->serial() << 32) ^ atlases->epoch() : 0;
+    return atlases ? (atlases->serial() << 32) ^ atlases->generation() : 0;
 }
 
 ENGINE_TYPE(Picture, engine::Asset) {

@@ -26,13 +26,16 @@ struct Picture::Impl {
 
     struct Cached {
         uint64_t atlasSerial = 0, atlasEpoch = 0;
+        /// The atlases' generation when the region was last known good, and whether its page is its own.
+        uint64_t atlasGeneration = 0;
+        bool ownPage = false;
         Region region;
     };
     std::map<int, Cached> cache; ///< by size bucket in pixels (0 for bitmaps)
 };
 
 /// The long side, in pixels, at which a picture shown `needed` pixels long is rasterised: steps of 1.5 so
-/// that a zoom re-rasterises only now and then, capped at 2048.
+/// that a zoom re-rasterises only now and then (1.125 past 1024 pixels), capped at 2048.
 int pictureBucket(float needed);
 
 } // namespace engine

@@ -5,6 +5,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <algorithm>
+
 namespace engine {
 
 struct SvgDocument::Handle {
@@ -13,6 +15,21 @@ struct SvgDocument::Handle {
         if (rsvg) g_object_unref(rsvg);
     }
 };
+
+namespace {
+
+/// Cairo's rows from the top in native 0xAARRGGBB, turned in place into bytes r, g, b, a with row 0 at
+/// the bottom.
+void toBottomUpRgba(std::vector<uint32_t>& pixels, glm::ivec2 size) {
+    for (uint32_t& p : pixels)
+        p = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+    const auto width = size_t(size.x);
+    for (size_t top = 0, bottom = size_t(size.y) - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(pixels.begin() + long(top * width), pixels.begin() + long((top + 1) * width),
+                         pixels.begin() + long(bottom * width));
+}
+
+} // namespace
 
 SvgDocument::~SvgDocument() = default;
 
@@ -48,7 +65,12 @@ std::unique_ptr<SvgDocument> SvgDocument::parse(std::string_view bytes, std::str
 
 bool SvgDocument::render(glm::vec2 full, glm::ivec2 offset, glm::ivec2 size, std::vector<uint32_t>& pixels,
                          std::string& error) const {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
+    // Cairo draws straight into `pixels`, which are then put in order where they lie: a large picture
+    // is held once while it is rasterised, not twice.
+    pixels.assign(size_t(size.x) * size_t(size.y), 0u);
+    const int stride = size.x * int(sizeof(uint32_t));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, size.x, size.y, stride);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         error = cairo_status_to_string(cairo_surface_status(surface));
         cairo_surface_destroy(surface);
@@ -67,21 +89,8 @@ bool SvgDocument::render(glm::vec2 full, glm::ivec2 offset, glm::ivec2 size, std
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    if (ok) {
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        int stride = cairo_image_surface_get_stride(surface);
-        pixels.resize(size_t(size.x) * size_t(size.y));
-        for (int y = 0; y < size.y; ++y) {
-            auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-            uint32_t* out = &pixels[size_t(size.y - 1 - y) * size_t(size.x)];
-            // Cairo's native 0xAARRGGBB to bytes r, g, b, a.
-            for (int x = 0; x < size.x; ++x) {
-                uint32_t p = row[x];
-                out[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
-            }
-        }
-    }
     cairo_surface_destroy(surface);
+    if (ok) toBottomUpRgba(pixels, size);
     return ok;
 }
 

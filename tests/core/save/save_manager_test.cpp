@@ -15,6 +15,8 @@ class SaveManagerTest : public test::CoreFixture {
 protected:
     /// Whether the flushed store holds the key: what a restart would find.
     bool onDisk(const std::string& key) {
+        // Saves are written on the store's own thread.
+        engine::world().host().preferences().finishWriting();
         engine::PreferenceStore disk(folder);
         return disk.hasKey(key);
     }

@@ -195,6 +195,35 @@ TEST_F(PreferenceStoreTest, TwoCopiesOfTheGameSavingAtOnceLeaveOneWholeState) {
     EXPECT_TRUE(setAside(folder.dataFolder()).empty());
 }
 
+TEST_F(PreferenceStoreTest, AStateFlushedSoonIsOnDiskOnceTheStoreGoesOrFlushesAndNewerStatesWin) {
+    {
+        engine::PreferenceStore store(folder.dataFolder());
+        for (int i = 0; i < 20; ++i) {
+            store.setInt("checkpoint", i);
+            store.flushSoon();
+        }
+    }
+    EXPECT_EQ(engine::PreferenceStore(folder.dataFolder()).getInt("checkpoint"), 19);
+
+    engine::PreferenceStore store(folder.dataFolder());
+    store.setString("state", "queued");
+    store.flushSoon();
+    // A flush made now is not overtaken by the write queued before it.
+    ASSERT_TRUE(saveState(store, "flushed"));
+    EXPECT_EQ(stateOnDisk(), "flushed");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PreferenceStoreTest, AWriteRefusedInTheBackgroundIsLoggedByTheNextFlush) {
+    writeAll(folder.dataFolder() / "occupied", "");
+    engine::PreferenceStore store(folder.dataFolder() / "occupied");
+    store.setInt("deaths", 3);
+    store.flushSoon();
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(errors.size(), 2u) << "the queued write's refusal and the flush's own";
+    EXPECT_EQ(store.getInt("deaths"), 3);
+}
+
 TEST_F(PreferenceStoreTest, AFullDiskIsALoggedErrorThatKeepsTheStoredStateAndTheGameGoesOn) {
     engine::PreferenceStore store(folder.dataFolder());
     ASSERT_TRUE(saveState(store, "old"));

@@ -2,13 +2,16 @@
 
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/movie/movie_decoder.h"
 #include "engine/movie/movies.h"
 #include "engine/render/render_fixture.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace engine::testing {
 namespace {
@@ -16,6 +19,14 @@ namespace {
 constexpr const char* intro = "intro.m4v";
 /// The intro lasts 8.4 s; frames of 1/60 s past that.
 constexpr int framesPastTheEnd = 9 * 60;
+
+/// Whether the movie module library is in the process now (asking does not load it).
+bool loaded() {
+    auto beside = std::filesystem::read_symlink("/proc/self/exe").parent_path() / movieModuleFile;
+    void* library = dlopen(beside.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (library) dlclose(library);
+    return library != nullptr;
+}
 
 class MovieTest : public RenderTest {
 protected:
@@ -84,6 +95,19 @@ TEST_F(MovieTest, TheGameUnderAMovieHearsNoPressNotEvenTheOneThatEndsIt) {
     input().queueEvent(&up);
     holdSpace();
     EXPECT_TRUE(input().keyDown("Space")) << "after the movie the game hears again";
+}
+
+TEST_F(MovieTest, TheVideoLibrariesGoOnceNoMovieIsLeftAndComeBackForTheNext) {
+    auto first = movies().playFullScreen(intro);
+    EXPECT_TRUE(loaded());
+    press();
+    world->runFrames(2);
+    ASSERT_TRUE(first->cancelled());
+    EXPECT_FALSE(loaded());
+    auto second = movies().playFullScreen(intro);
+    EXPECT_TRUE(loaded());
+    world->runFrames(90);
+    EXPECT_GT(at(*drawFrame(), width / 2, height / 2).r, 60) << "the second showing has pictures too";
 }
 
 TEST(MovieSound, TheMoviesSoundTrackIsHeard) {

@@ -58,4 +58,32 @@ TEST_F(AtlasPacking, MixedHeightsShareOnePageWithoutOverlapping) {
     }
 }
 
+TEST_F(AtlasPacking, APageOfOneLargeEntryGoesWhenLongUndrawnAndTheSharedPagesStay) {
+    AtlasSet atlases;
+    auto insert = [&](int w, int h) {
+        return atlases.insert(w, h, std::vector<uint32_t>(size_t(w) * size_t(h)));
+    };
+    AtlasSet::Slot small = insert(10, 10);
+    AtlasSet::Slot hidden = insert(1500, 20), shown = insert(1500, 20);
+    EXPECT_FALSE(small.ownPage);
+    ASSERT_TRUE(hidden.ownPage && shown.ownPage);
+    const uint64_t epoch = atlases.epoch(), generation = atlases.generation();
+    auto frame = [&] {
+        atlases.noteDrawn(shown.texture);
+        atlases.endFrame();
+    };
+    for (uint64_t i = 0; i < AtlasSet::idleFrames; ++i)
+        frame();
+    EXPECT_TRUE(atlases.holds(hidden.texture));
+    EXPECT_EQ(atlases.generation(), generation);
+    frame();
+    EXPECT_FALSE(atlases.holds(hidden.texture));
+    EXPECT_TRUE(atlases.holds(shown.texture));
+    EXPECT_TRUE(atlases.holds(small.texture));
+    EXPECT_EQ(atlases.pageCount(), 2u);
+    // Regions kept elsewhere are told, but the shared pages were not cleared.
+    EXPECT_NE(atlases.generation(), generation);
+    EXPECT_EQ(atlases.epoch(), epoch);
+}
+
 } // namespace

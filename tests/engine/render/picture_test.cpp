@@ -1,6 +1,7 @@
 #include "engine/render/atlas_set.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/picture_impl.h"
 #include "engine/render/render_fixture.h"
 
 #include <fstream>
@@ -53,6 +54,21 @@ TEST_F(Pictures, AFlatFillIsDrawnFromASwatchAtAnySize) {
         EXPECT_TRUE(near(at(*shot, x, height / 2), {0x0b, 0x3b, 0x3a, 255})) << x;
 }
 
+TEST(PictureBuckets, RasterisedNoSmallerThanShownAndCloserAsTheyGrow) {
+    struct Case {
+        float shown;
+        float mostPerShown;
+    };
+    // Steps of 1.5 while small, 1.125 once a raster costs megabytes; never past 2048.
+    for (Case c : {Case{40, 1.5f}, {700, 1.5f}, {1100, 1.27f}, {1493, 1.125f}, {1900, 1.125f}}) {
+        int bucket = pictureBucket(c.shown);
+        EXPECT_GE(float(bucket), c.shown) << c.shown;
+        EXPECT_LE(float(bucket), c.shown * c.mostPerShown) << c.shown;
+    }
+    EXPECT_EQ(pictureBucket(2000), 2048);
+    EXPECT_EQ(pictureBucket(5000), 2048);
+}
+
 TEST_F(Pictures, ZoomingInRasterisesAnewAndStaysSharp) {
     makeCamera();
     auto disc = loadPicture("disc.svg");
@@ -69,6 +85,18 @@ TEST_F(Pictures, ZoomingInRasterisesAnewAndStaysSharp) {
     EXPECT_TRUE(near(at(*shot, width / 2 - 30, height / 2), {255, 0, 0, 255}));
     // The same size again takes the cached raster.
     EXPECT_EQ(disc->region({160, 160}).uv, large.uv);
+}
+
+TEST_F(Pictures, ALargePictureLongHiddenIsRasterisedAgainWhenShown) {
+    makeCamera();
+    // 1200 pixels across: a page of its own, which goes while the picture is hidden.
+    auto& sprite = makeSprite(loadPicture("disc.svg"), {0, 0, 0}, 12);
+    EXPECT_TRUE(near(at(*drawFrame(), width / 2, height / 2), {255, 0, 0, 255}));
+    sprite.setEnabled(false);
+    world->runFrames(int(AtlasSet::idleFrames) + 2);
+    EXPECT_TRUE(near(at(*drawFrame(), width / 2, height / 2), {0, 0, 0, 255}));
+    sprite.setEnabled(true);
+    EXPECT_TRUE(near(at(*drawFrame(), width / 2, height / 2), {255, 0, 0, 255}));
 }
 
 TEST_F(Pictures, FlipMirrorsAboutThePivot) {
