@@ -18,12 +18,38 @@ namespace {
 using zubo::FallSlowerPlatform;
 using State = FallSlowerPlatform::InternalState;
 
+/// Zubo's level with a vehicle in it, played at 60 frames a second with the keyboard.
+class VehicleFixture : public HeroLevelFixture {
+protected:
+    FallSlowerPlatform* vehicle = nullptr;
+
+    void key(SDL_Scancode code, bool pressed) {
+        SDL_Event e{};
+        e.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = code;
+        send(e);
+    }
+    void frame(double seconds = 1.0 / 60) {
+        static_cast<engine::FakeHost&>(world->host()).advance(seconds);
+        world->frame(seconds);
+    }
+    void run(float seconds) {
+        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i)
+            frame();
+    }
+    bool runUntil(State state, float seconds) {
+        for (int i = 0; i < int(seconds * 60) && vehicle->m_State != state; ++i)
+            frame();
+        return vehicle->m_State == state;
+    }
+};
+
 /// A ledge ending at x = 4.5 above a deep drop, the vehicle hovering over its boarding pad at the ledge's
 /// end (its start is its parent), a vehicle hazard, the level's checkpoint at x = -3, and Zubo from his
 /// template at the origin.
-class VehicleTest : public HeroLevelFixture {
+class VehicleTest : public VehicleFixture {
 protected:
-    FallSlowerPlatform* vehicle = nullptr;
     zubo::HitSlowerFallPlatform* hazard = nullptr;
 
     void SetUp() override {
@@ -59,26 +85,6 @@ protected:
         hazard = world->findObject("Thorns")->component<zubo::HitSlowerFallPlatform>();
     }
 
-    void key(SDL_Scancode code, bool pressed) {
-        SDL_Event e{};
-        e.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = code;
-        send(e);
-    }
-    void frame(double seconds = 1.0 / 60) {
-        static_cast<engine::FakeHost&>(world->host()).advance(seconds);
-        world->frame(seconds);
-    }
-    void run(float seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i)
-            frame();
-    }
-    bool runUntil(State state, float seconds) {
-        for (int i = 0; i < int(seconds * 60) && vehicle->m_State != state; ++i)
-            frame();
-        return vehicle->m_State == state;
-    }
     /// Walks him onto the pad from the left and lets the vehicle take him.
     void board() {
         run(0.2f);
@@ -259,21 +265,10 @@ TEST_F(VehicleTest, WithAGamepadItTakesASourceOnlyForItsFlight) {
     SDL_JoystickDetachVirtual(pad);
 }
 
-} // namespace
-} // namespace camera_test
-
-namespace camera_test {
-namespace {
-
-using zubo::FallSlowerPlatform;
-using State = FallSlowerPlatform::InternalState;
-
 /// The dandelion from its template on flat ground at x = 3, the edge of a drop at x = 4.5, a meadow far
 /// below, and Zubo at the origin.
-class DandelionTest : public HeroLevelFixture {
+class DandelionTest : public VehicleFixture {
 protected:
-    FallSlowerPlatform* vehicle = nullptr;
-
     void SetUp() override {
         CameraFixture::SetUp();
         installAnimation(*world);
@@ -288,27 +283,6 @@ protected:
         ]})");
         ASSERT_TRUE(placeCheckpointAndHero("dandelion"));
         vehicle = world->findObject("Dandelion")->find("Start/Vehicle")->component<FallSlowerPlatform>();
-    }
-
-    void key(SDL_Scancode code, bool pressed) {
-        SDL_Event e{};
-        e.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = code;
-        send(e);
-    }
-    void frame() {
-        static_cast<engine::FakeHost&>(world->host()).advance(1.0 / 60);
-        world->frame(1.0 / 60);
-    }
-    void run(float seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i)
-            frame();
-    }
-    bool runUntil(State state, float seconds) {
-        for (int i = 0; i < int(seconds * 60) && vehicle->m_State != state; ++i)
-            frame();
-        return vehicle->m_State == state;
     }
 };
 
