@@ -18,12 +18,38 @@ namespace {
 using zubo::FallSlowerPlatform;
 using State = FallSlowerPlatform::InternalState;
 
+/// Zubo's level with a vehicle in it, played at 60 frames a second with the keyboard.
+class VehicleFixture : public HeroLevelFixture {
+protected:
+    FallSlowerPlatform* vehicle = nullptr;
+
+    void key(SDL_Scancode code, bool pressed) {
+        SDL_Event e{};
+        e.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = code;
+        send(e);
+    }
+    void frame(double seconds = 1.0 / 60) {
+        static_cast<engine::FakeHost&>(world->host()).advance(seconds);
+        world->frame(seconds);
+    }
+    void run(float seconds) {
+        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i)
+            frame();
+    }
+    bool runUntil(State state, float seconds) {
+        for (int i = 0; i < int(seconds * 60) && vehicle->m_State != state; ++i)
+            frame();
+        return vehicle->m_State == state;
+    }
+};
+
 /// A ledge ending at x = 4.5 above a deep drop, the vehicle hovering over its boarding pad at the ledge's
 /// end (its start is its parent), a vehicle hazard, the level's checkpoint at x = -3, and Zubo from his
 /// template at the origin.
-class VehicleTest : public HeroLevelFixture {
+class VehicleTest : public VehicleFixture {
 protected:
-    FallSlowerPlatform* vehicle = nullptr;
     zubo::HitSlowerFallPlatform* hazard = nullptr;
 
     void SetUp() override {
@@ -59,26 +85,6 @@ protected:
         hazard = world->findObject("Thorns")->component<zubo::HitSlowerFallPlatform>();
     }
 
-    void key(SDL_Scancode code, bool pressed) {
-        SDL_Event e{};
-        e.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = code;
-        send(e);
-    }
-    void frame(double seconds = 1.0 / 60) {
-        static_cast<engine::FakeHost&>(world->host()).advance(seconds);
-        world->frame(seconds);
-    }
-    void run(float seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i)
-            frame();
-    }
-    bool runUntil(State state, float seconds) {
-        for (int i = 0; i < int(seconds * 60) && vehicle->m_State != state; ++i)
-            frame();
-        return vehicle->m_State == state;
-    }
     /// Walks him onto the pad from the left and lets the vehicle take him.
     void board() {
         run(0.2f);
@@ -257,6 +263,70 @@ TEST_F(VehicleTest, WithAGamepadItTakesASourceOnlyForItsFlight) {
     EXPECT_TRUE(hero->inputControled());
     SDL_JoystickClose(joystick);
     SDL_JoystickDetachVirtual(pad);
+}
+
+/// The dandelion from its template on flat ground at x = 3, the edge of a drop at x = 4.5, a meadow far
+/// below, and Zubo at the origin.
+class DandelionTest : public VehicleFixture {
+protected:
+    void SetUp() override {
+        CameraFixture::SetUp();
+        installAnimation(*world);
+        world->module<Physics>().setGravity({0, -9.81f});
+        world->loadSceneFromText("level", R"({"objects": [
+            {"name": "Root", "components": {"SceneManager": {}}},
+            {"name": "Ledge", "layer": "Ground", "position": [-5.5, -0.5],
+             "components": {"BoxCollider": {"size": [20, 1]}}},
+            {"name": "Meadow", "layer": "Ground", "position": [10, -12],
+             "components": {"BoxCollider": {"size": [40, 1]}}},
+            {"name": "Dandelion", "template": "Level/Vehicle/Dandelion", "position": [3, 0]}
+        ]})");
+        ASSERT_TRUE(placeCheckpointAndHero("dandelion"));
+        vehicle = world->findObject("Dandelion")->find("Start/Vehicle")->component<FallSlowerPlatform>();
+    }
+};
+
+// From a standstill he reaches the pad at a walk; from a run at full speed. Either way, on a fresh vehicle
+// and on one put back by a restart (as every respawn at the checkpoint does), he must be led under the
+// seed-head, taken up, and carried down to the meadow, slowly while jump is held.
+TEST_F(DandelionTest, HeBoardsFromAStandstillAndFromARunAndFloatsDown) {
+    struct Case {
+        const char* name;
+        float startX;
+    };
+    const Case cases[] = {{"from a standstill", 2.0f},
+                          {"from a run, after a restart", -3.0f},
+                          {"from a standstill, after a restart", 2.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases[0]) vehicle->restart();
+        hero->Teleport({c.startX, 0.001f});
+        run(0.5f);
+        key(SDL_SCANCODE_D, true);
+        for (int i = 0; i < 5 * 60 && vehicle->m_State == State::NONE; ++i)
+            frame();
+        key(SDL_SCANCODE_D, false);
+        ASSERT_EQ(vehicle->m_State, State::MOVE_TO_CENTER_RIGHT) << "he never stepped onto the pad";
+        ASSERT_TRUE(runUntil(State::ACTIVE, 3))
+            << "stuck at x " << hero->position().x << " short of " << vehicle->position().x;
+
+        key(SDL_SCANCODE_D, true);
+        key(SDL_SCANCODE_SPACE, true);
+        for (int i = 0; i < 6 * 60 && vehicle->position().x < 5; ++i)
+            frame();
+        key(SDL_SCANCODE_D, false);
+        ASSERT_GE(vehicle->position().x, 5) << "steered off the edge";
+        float y = vehicle->position().y;
+        run(1);
+        EXPECT_LT(vehicle->position().y, y) << "it sinks";
+        EXPECT_GT(vehicle->position().y, y - 1) << "slowly, with jump held";
+        key(SDL_SCANCODE_SPACE, false);
+        for (int i = 0; i < 10 * 60 && vehicle->position().y > -10; ++i)
+            frame();
+        EXPECT_LT(vehicle->position().y, -10) << "down on the meadow";
+        vehicle->turnOff();
+        frame();
+    }
 }
 
 } // namespace
