@@ -20,6 +20,12 @@ constexpr const char* intro = "intro.m4v";
 /// The intro lasts 8.4 s; frames of 1/60 s past that.
 constexpr int framesPastTheEnd = 9 * 60;
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+
 /// Whether the movie module library is in the process now (asking does not load it).
 bool loaded() {
     auto beside = std::filesystem::read_symlink("/proc/self/exe").parent_path() / movieModuleFile;
@@ -103,7 +109,11 @@ TEST_F(MovieTest, TheVideoLibrariesGoOnceNoMovieIsLeftAndComeBackForTheNext) {
     press();
     world->runFrames(2);
     ASSERT_TRUE(first->cancelled());
-    EXPECT_FALSE(loaded());
+    // Under AddressSanitizer the module stays mapped after its last close, so the unload shows only in the
+    // plain build; the second showing is checked in both.
+    if (!sanitized) {
+        EXPECT_FALSE(loaded());
+    }
     auto second = movies().playFullScreen(intro);
     EXPECT_TRUE(loaded());
     world->runFrames(90);
