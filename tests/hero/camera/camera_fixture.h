@@ -80,6 +80,13 @@ protected:
     }
 
     void send(const SDL_Event& e) { world->module<Input>().queueEvent(&e); }
+    void key(SDL_Scancode code, bool pressed) {
+        SDL_Event e{};
+        e.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = code;
+        send(e);
+    }
     void mouseButton(glm::vec2 screen, bool pressed, uint8_t button = SDL_BUTTON_LEFT) {
         SDL_Event e{};
         e.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;

@@ -36,13 +36,6 @@ protected:
         o.transform().setPosition({at, 0});
         return o.add<BoxCollider>();
     }
-    void key(SDL_Scancode code, bool pressed) {
-        SDL_Event e{};
-        e.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = code;
-        send(e);
-    }
     /// Holds a key for that many seconds of frames, then lets go and lets the pointer settle.
     void hold(SDL_Scancode code, float seconds) {
         key(code, true);

@@ -50,13 +50,6 @@ protected:
         h.component<CollisionTrigger>()->approveColliders = {engine::Ref<Collider>(hero->killZone.get())};
     }
 
-    void key(SDL_Scancode code, bool pressed) {
-        SDL_Event e{};
-        e.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = code;
-        send(e);
-    }
     /// The irises run on real time: the fake host's clock goes with the frames.
     void frame(double seconds = 1.0 / 60) {
         static_cast<engine::FakeHost&>(world->host()).advance(seconds);

@@ -200,12 +200,4 @@ void TouchObjectsTest::tap(Pointer kind, glm::vec2 p) {
     release(kind);
 }
 
-void TouchObjectsTest::key(SDL_Scancode code, bool pressed) {
-    SDL_Event e{};
-    e.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = code;
-    send(e);
-}
-
 } // namespace touch_test

@@ -60,7 +60,6 @@ protected:
     void moveTo(Pointer kind, glm::vec2 world, int frames = 6);
     void release(Pointer kind);
     void tap(Pointer kind, glm::vec2 world);
-    void key(SDL_Scancode code, bool pressed);
 
     /// Plugs the virtual pad in and waits for the hero's source to show the pointer.
     void plugPad();

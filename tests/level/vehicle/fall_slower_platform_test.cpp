@@ -23,13 +23,6 @@ class VehicleFixture : public HeroLevelFixture {
 protected:
     FallSlowerPlatform* vehicle = nullptr;
 
-    void key(SDL_Scancode code, bool pressed) {
-        SDL_Event e{};
-        e.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = code;
-        send(e);
-    }
     void frame(double seconds = 1.0 / 60) {
         static_cast<engine::FakeHost&>(world->host()).advance(seconds);
         world->frame(seconds);
